@@ -1,0 +1,56 @@
+#include "kit/Application.h"
+
+#include <exception>
+
+namespace kit {
+
+TApplication* Application = nullptr;
+
+TApplication::TApplication(Platform& platform) : platform_(platform) { Application = this; }
+
+TApplication::~TApplication() {
+  while (!forms_.empty()) {
+    platform_.Release(*forms_.back());
+    forms_.pop_back();
+  }
+  if (Application == this) Application = nullptr;
+}
+
+void TApplication::Initialize() { platform_.Initialize(); }
+
+void TApplication::Run() {
+  if (!MainForm) return;
+  MainForm->Show();
+  if (terminated_) return;
+  platform_.Show(*MainForm);
+  platform_.RunLoop();
+}
+
+void TApplication::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  if (!dispatching_) platform_.QuitLoop();
+}
+
+void TApplication::Dispatch(std::function<void()> handler) {
+  if (terminated_) return;
+  pending_.push_back(std::move(handler));
+  if (dispatching_) return;  // runs once the handler in progress has ended
+  dispatching_ = true;
+  while (!pending_.empty() && !terminated_) {
+    std::function<void()> next = std::move(pending_.front());
+    pending_.pop_front();
+    try {
+      next();
+    } catch (const std::exception& error) {
+      platform_.ShowErrorMessage(error.what());
+    } catch (...) {
+      platform_.ShowErrorMessage("Unknown error");
+    }
+  }
+  pending_.clear();
+  dispatching_ = false;
+  if (terminated_) platform_.QuitLoop();
+}
+
+}  // namespace kit

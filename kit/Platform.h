@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/Scheduler.h"
+
+namespace kit {
+
+class TForm;
+
+// What the application needs of a window system: the Qt back end in the game, a virtual one in
+// tests.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+  virtual void Initialize() = 0;
+  // Builds the form's window and controls, still hidden.
+  virtual void Realize(TForm& form) = 0;
+  virtual void Release(TForm& form) = 0;
+  virtual void Show(TForm& form) = 0;
+  virtual void RunLoop() = 0;
+  virtual void QuitLoop() = 0;
+  // Shows the message without running a nested loop, so no handler can run inside another.
+  virtual void ShowErrorMessage(const std::string& message) = 0;
+  virtual std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) = 0;
+};
+
+}  // namespace kit

@@ -1,0 +1,98 @@
+#include "kit/qt/ControlWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "kit/qt/Palette.h"
+
+namespace kit::qt {
+
+ControlWidget::ControlWidget(TControl& control, QWidget* parent)
+    : QWidget(parent), control_(control) {
+  setFocusPolicy(Qt::NoFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  control_.Peer = this;
+  setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
+  setVisible(control_.Visible);
+}
+
+ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
+
+void ControlWidget::Changed(Aspect aspect) {
+  switch (aspect) {
+    case Aspect::Bounds:
+      setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
+      break;
+    case Aspect::Visible: setVisible(control_.Visible); break;
+    case Aspect::Caption:
+    case Aspect::Color:
+    case Aspect::FontColor: update(); break;
+  }
+}
+
+QColor ControlWidget::Resolve(TColor color) const { return ToQColor(color, palette()); }
+
+void ControlWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+  event->accept();
+}
+
+// A second press in quick succession is a press like any other, so rapid clicks each count.
+void ControlWidget::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
+  event->accept();
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (rect().contains(event->position().toPoint())) control_.Click();
+}
+
+void ControlWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+LabelWidget::LabelWidget(TStaticText& label, QWidget* parent)
+    : ControlWidget(label, parent), label_(label) {}
+
+void LabelWidget::Changed(Aspect aspect) {
+  if (aspect == Aspect::Caption && label_.AutoSize) {
+    QFontMetrics metrics(font());
+    label_.Width = metrics.horizontalAdvance(QString::fromStdString(label_.Caption)) + 4;
+    label_.Height = metrics.height() + 4;
+  }
+  ControlWidget::Changed(aspect);
+}
+
+void LabelWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), Resolve(label_.Color));
+  QRect text = rect();
+  if (label_.BorderStyle == TStaticBorderStyle::sbsSingle) {
+    painter.setPen(QColor(0, 0, 0));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    text.adjust(1, 1, -1, -1);
+  }
+  int align = Qt::AlignTop | Qt::TextSingleLine |
+              (label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+  painter.setPen(Resolve(label_.Font.Color));
+  painter.drawText(text, align, QString::fromStdString(label_.Caption));
+}
+
+void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const TControl& box = Control();
+  painter.fillRect(rect(), Resolve(box.Color));
+  QFontMetrics metrics(font());
+  int frameTop = metrics.height() / 2;
+  // An etched frame: a shadow line with a light line inside it.
+  QRect frame = rect().adjusted(0, frameTop, -2, -2);
+  painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+  painter.drawRect(frame);
+  painter.setPen(palette().color(QPalette::Active, QPalette::Light));
+  painter.drawRect(frame.translated(1, 1));
+  QString caption = QString::fromStdString(box.Caption);
+  QRect text(8, 0, metrics.horizontalAdvance(caption), metrics.height());
+  painter.fillRect(text, Resolve(box.Color));
+  painter.setPen(Resolve(box.Font.Color));
+  painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "kit/Controls.h"
+
+// The second window: created at start-up and never shown.
+class TForm2 : public kit::TForm {
+ public:
+  TForm2();
+};
+
+extern TForm2* Form2;
