@@ -1,0 +1,84 @@
+#include "kit/Application.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "kit/SysUtils.h"
+#include "tests/support/VirtualPlatform.h"
+
+namespace {
+
+class ShowRecorder : public kit::TForm {
+ public:
+  ShowRecorder() : kit::TForm("Recorder") {}
+};
+
+class ApplicationTest : public ::testing::Test {
+ protected:
+  testing_support::VirtualPlatform platform;
+  kit::TApplication application{platform};
+  std::vector<std::string> log;
+};
+
+TEST_F(ApplicationTest, RunRaisesTheShowEventBeforeTheWindowIsShownThenRunsTheLoop) {
+  ShowRecorder* form = nullptr;
+  application.CreateForm(form);
+  form->OnShow = [&](kit::TObject*) { log.push_back(platform.shown.empty() ? "show" : "late"); };
+  application.Run();
+  EXPECT_EQ(log, (std::vector<std::string>{"show"}));
+  ASSERT_EQ(platform.shown.size(), 1u);
+  EXPECT_EQ(platform.shown[0], form);
+  EXPECT_TRUE(platform.loopRan);
+}
+
+TEST_F(ApplicationTest, TheFirstFormCreatedIsTheMainForm) {
+  ShowRecorder *first = nullptr, *second = nullptr;
+  application.CreateForm(first);
+  application.CreateForm(second);
+  EXPECT_EQ(application.MainForm, first);
+}
+
+TEST_F(ApplicationTest, AnEventRaisedInsideAHandlerRunsAfterItsEnd) {
+  application.Dispatch([&] {
+    application.Dispatch([&] { log.push_back("inner"); });
+    log.push_back("outer end");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"outer end", "inner"}));
+}
+
+TEST_F(ApplicationTest, AnEscapingErrorIsShownAndTheLoopGoesOn) {
+  application.Dispatch([&] {
+    log.push_back("before");
+    (void)kit::StrToInt("End");
+    log.push_back("never");
+  });
+  application.Dispatch([&] { log.push_back("next event"); });
+  EXPECT_EQ(log, (std::vector<std::string>{"before", "next event"}));
+  EXPECT_EQ(platform.errors, (std::vector<std::string>{"'End' is not a valid integer value"}));
+  EXPECT_FALSE(application.Terminated());
+}
+
+TEST_F(ApplicationTest, TerminateLetsTheHandlerFinishThenNothingMoreRuns) {
+  application.Dispatch([&] {
+    application.Dispatch([&] { log.push_back("queued"); });
+    application.Terminate();
+    log.push_back("rest of handler");
+    EXPECT_EQ(platform.quitRequests, 0) << "the loop stops only after the handler";
+  });
+  application.Dispatch([&] { log.push_back("later event"); });
+  EXPECT_EQ(log, (std::vector<std::string>{"rest of handler"}));
+  EXPECT_EQ(platform.quitRequests, 1);
+}
+
+TEST_F(ApplicationTest, ClosingTheMainFormTerminates) {
+  ShowRecorder* form = nullptr;
+  application.CreateForm(form);
+  form->Close();
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(platform.quitRequests, 1);
+}
+
+}  // namespace

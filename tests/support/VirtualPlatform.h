@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/Platform.h"
+
+namespace testing_support {
+
+// A window system without windows, whose clock moves only when a test advances it.
+class VirtualPlatform : public kit::Platform {
+ public:
+  void Initialize() override {}
+  void Realize(kit::TForm&) override {}
+  void Release(kit::TForm&) override {}
+  void Show(kit::TForm& form) override { shown.push_back(&form); }
+  void RunLoop() override { loopRan = true; }
+  void QuitLoop() override { ++quitRequests; }
+  void ShowErrorMessage(const std::string& message) override { errors.push_back(message); }
+  std::unique_ptr<kit::Scheduler> NewScheduler(std::function<void()> wake) override;
+
+  kit::TimePoint Now() const { return now_; }
+  // Moves the clock forward, waking every alarm due on the way at its own deadline.
+  void Advance(std::chrono::nanoseconds by);
+  void AdvanceMs(long long ms) { Advance(std::chrono::milliseconds(ms)); }
+
+  std::vector<kit::TForm*> shown;
+  std::vector<std::string> errors;
+  bool loopRan = false;
+  int quitRequests = 0;
+
+ private:
+  class Alarm;
+  kit::TimePoint now_{std::chrono::seconds(1)};
+  std::vector<Alarm*> alarms_;
+};
+
+}  // namespace testing_support
