@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "kit/qt/AccessibleControl.h"
 #include "kit/qt/Palette.h"
 
 namespace kit::qt {
@@ -25,6 +26,9 @@ void ControlWidget::Changed(Aspect aspect) {
       break;
     case Aspect::Visible: setVisible(control_.Visible); break;
     case Aspect::Caption:
+      update();
+      AccessibleControl::CaptionChanged(*this);
+      break;
     case Aspect::Color:
     case Aspect::FontColor: update(); break;
   }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 
 #include "kit/Application.h"
+#include "kit/qt/AccessibleFactory.h"
 #include "kit/qt/PreciseScheduler.h"
 
 namespace kit::qt {
@@ -21,6 +22,7 @@ QtPlatform::~QtPlatform() { windows_.clear(); }
 void QtPlatform::Initialize() {
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
   QApplication::setFont(WindowFont());
+  InstallAccessibleFactory();
   // Only the main window ends the program, through the form's close.
   QApplication::setQuitOnLastWindowClosed(false);
 }

@@ -1,0 +1,40 @@
+#include "kit/qt/AccessibleControl.h"
+
+namespace kit::qt {
+
+AccessibleControl::AccessibleControl(ControlWidget* widget) : QAccessibleWidget(widget) {}
+
+TControl& AccessibleControl::Control() const {
+  return static_cast<ControlWidget*>(widget())->Control();
+}
+
+bool AccessibleControl::Clickable() const { return static_cast<bool>(Control().OnClick); }
+
+QAccessible::Role AccessibleControl::role() const {
+  if (dynamic_cast<TGroupBox*>(&Control())) return QAccessible::Grouping;
+  return Clickable() ? QAccessible::Button : QAccessible::StaticText;
+}
+
+QString AccessibleControl::text(QAccessible::Text t) const {
+  if (t == QAccessible::Name) return QString::fromStdString(Control().Caption);
+  return QAccessibleWidget::text(t);
+}
+
+QStringList AccessibleControl::actionNames() const {
+  return Clickable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+}
+
+void AccessibleControl::doAction(const QString& actionName) {
+  if (actionName == pressAction() && Clickable()) {
+    Control().Click();
+  } else {
+    QAccessibleWidget::doAction(actionName);
+  }
+}
+
+void AccessibleControl::CaptionChanged(ControlWidget& widget) {
+  QAccessibleEvent event(&widget, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace kit::qt
