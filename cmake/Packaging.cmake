@@ -1,0 +1,19 @@
+# `cpack` in the build tree makes the Debian package of the installed tree.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quandrela)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: catch the score cells that slide down your column")
+set(CPACK_PACKAGE_DESCRIPTION "An 8 by 5 board of score cells slides down one row every 3.7 seconds. \
+Choose a column and every cell that lands at its bottom changes your score; the arrow keys move \
+the choice.")
+set(CPACK_PACKAGE_CONTACT "Quandrela developers <dev@quandrela.org>")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quandrela.org/)
+# The libraries come from the executable itself; the window font is drawn from outside it.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+
+include(CPack)
