@@ -12,6 +12,8 @@ struct Good {
   std::int32_t value;
 };
 
+void PrintTo(const Good& g, std::ostream* os) { *os << '"' << g.text << '"'; }
+
 class StrToIntAccepts : public ::testing::TestWithParam<Good> {};
 
 TEST_P(StrToIntAccepts, DecimalIntegersOfThirtyTwoBits) {

@@ -17,6 +17,8 @@ struct Row {
   int amount;
 };
 
+void PrintTo(const Row& r, std::ostream* os) { *os << "code " << r.code; }
+
 constexpr kit::TColor Cream = 0x00BBECF4;
 
 class CellCodeTable : public ::testing::TestWithParam<Row> {};

@@ -60,6 +60,8 @@ struct Effect {
   const char* after;
 };
 
+void PrintTo(const Effect& e, std::ostream* os) { *os << e.before << " code " << e.code; }
+
 class CellEffects : public ScoringTest, public ::testing::WithParamInterface<Effect> {};
 
 TEST_P(CellEffects, ChangeTheScoreText) {
@@ -98,6 +100,8 @@ struct Move {
   kit::TKey key;
   int to;
 };
+
+void PrintTo(const Move& m, std::ostream* os) { *os << m.from << " key " << m.key; }
 
 class Moves : public ScoringTest, public ::testing::WithParamInterface<Move> {};
 
@@ -193,6 +197,8 @@ struct OtherKey {
   kit::TKey key;
   const char* title;
 };
+
+void PrintTo(const OtherKey& k, std::ostream* os) { *os << "key " << k.key; }
 
 class OtherKeys : public ScoringTest, public ::testing::WithParamInterface<OtherKey> {};
 
