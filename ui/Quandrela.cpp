@@ -87,50 +87,47 @@ void TForm1::FormShow(kit::TObject*) {
 
 void TForm1::NewGame() {
   for (const designed::Layout& band : designed::MessageStrip) {
-    kit::TStaticText* label = Form1->*band.Field;
+    kit::TStaticText* label = this->*band.Field;
     label->Height = band.Height;
     label->Width = band.Width;
     label->Top = band.Top;
     label->Left = band.Left;
   }
-  Form1->StaticText56->Visible = false;
+  StaticText56->Visible = false;
   Game.Paused = 0;
   Game.Board.Deal();
 }
 
 void TForm1::PaintTemplate() {
-  const rules::Board& board = Form1->Game.Board;
+  const rules::Board& board = Game.Board;
   if (const rules::CellCodeRow* row = rules::FindCellCode(board[board.CurColumn][board.CurRow])) {
-    Form1->StaticText56->Caption = row->Caption;
-    Form1->StaticText56->Color = row->Background;
-    Form1->StaticText56->Font.Color = row->TextColor;
+    StaticText56->Caption = row->Caption;
+    StaticText56->Color = row->Background;
+    StaticText56->Font.Color = row->TextColor;
   }
 }
 
 // Every cell, hidden row included, passes through the template; the 40 shown ones are copied
 // into their labels.
 void TForm1::RenderBoard() {
-  rules::Game& game = Form1->Game;
-  kit::TStaticText* tmpl = Form1->StaticText56;
-  for (game.Board.CurRow = 0; game.Board.CurRow < rules::RowCount; ++game.Board.CurRow) {
-    for (game.Board.CurColumn = 0; game.Board.CurColumn < rules::ColumnCount;
-         ++game.Board.CurColumn) {
+  rules::Board& board = Game.Board;
+  for (board.CurRow = 0; board.CurRow < rules::RowCount; ++board.CurRow) {
+    for (board.CurColumn = 0; board.CurColumn < rules::ColumnCount; ++board.CurColumn) {
       PaintTemplate();
-      if (game.CellIndex >= 0 && game.CellIndex < static_cast<int>(CellLabels.size())) {
-        kit::TStaticText* cell = Form1->CellLabels[static_cast<std::size_t>(game.CellIndex)];
-        cell->Caption = tmpl->Caption;
-        cell->Color = tmpl->Color;
-        cell->Font.Color = tmpl->Font.Color;
+      if (Game.CellIndex >= 0 && Game.CellIndex < static_cast<int>(CellLabels.size())) {
+        kit::TStaticText* cell = CellLabels[static_cast<std::size_t>(Game.CellIndex)];
+        cell->Caption = StaticText56->Caption;
+        cell->Color = StaticText56->Color;
+        cell->Font.Color = StaticText56->Font.Color;
       }
-      ++game.CellIndex;
+      ++Game.CellIndex;
     }
   }
 }
 
 void TForm1::HighlightChosen() {
-  int chosen = Form1->Game.ChosenColumn;
-  if (chosen >= 0 && chosen < rules::ColumnCount) {
-    Form1->Controls.BottomCells[static_cast<std::size_t>(chosen)]->Color = rules::HighlightColor;
+  if (Game.ChosenColumn >= 0 && Game.ChosenColumn < rules::ColumnCount) {
+    Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)]->Color = rules::HighlightColor;
   }
 }
 
