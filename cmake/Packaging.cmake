@@ -3,9 +3,9 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quandrela)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: catch the score cells that slide down your column")
-set(CPACK_PACKAGE_DESCRIPTION "An 8 by 5 board of score cells slides down one row every 3.7 seconds. \
-Choose a column and every cell that lands at its bottom changes your score; the arrow keys move \
-the choice.")
+set(CPACK_PACKAGE_DESCRIPTION "An 8 by 5 board of score cells slides down one row every 3.7 seconds.
+Choose a column, and every cell that lands at its bottom changes your score;
+the arrow keys move the choice. Beware of Z, which wipes the score, and End.")
 set(CPACK_PACKAGE_CONTACT "Quandrela developers <dev@quandrela.org>")
 set(CPACK_STRIP_FILES ON)
 
