@@ -1,0 +1,143 @@
+#!/usr/bin/python3
+"""Measures the game beside a bare Qt window, on a private virtual X server, and prints every
+figure with its target. The quick mode checks in a few seconds that each figure can still be
+measured and judges none of them."""
+
+import argparse
+import datetime
+import gc
+import os
+import sys
+import tempfile
+from dataclasses import dataclass
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import report  # noqa: E402
+import session  # noqa: E402
+from layout import Layout  # noqa: E402
+from screen import ProgramEnded, Screen  # noqa: E402
+from xserver import VirtualX  # noqa: E402
+
+ATTEMPTS = 3  # a game that ends anyway (the pilot could not steer clear) is run again
+
+
+@dataclass
+class Plan:
+    runs: int
+    idle_ms: int
+    clean_turns: int  # clock running, no keys: tick accuracy, CPU, then memory
+    key_turns: int  # an arrow key between ticks: input latency, tick accuracy
+    coarse_turns: int
+    warm_up: bool
+
+
+FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, coarse_turns=5, warm_up=True)
+QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, coarse_turns=1, warm_up=False)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    root = os.path.dirname(os.path.dirname(here))
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--quick", action="store_true", help="a few seconds, nothing judged")
+    parser.add_argument("--build-dir", default=os.path.join(root, "build"),
+                        help="a built tree (default: build)")
+    parser.add_argument("--runs", type=int, help="runs of each program (default 5)")
+    parser.add_argument("--markdown", help="where to write the table (default: bench/RESULTS.md "
+                        "in full mode, nowhere in quick mode)")
+    args = parser.parse_args()
+    plan = QUICK if args.quick else FULL
+    if args.runs:
+        plan.runs = args.runs
+    markdown = args.markdown or (None if args.quick else os.path.join(root, "bench", "RESULTS.md"))
+
+    programs = {
+        "game": os.path.join(args.build_dir, "quandrela"),
+        "baseline": os.path.join(args.build_dir, "bench", "bench_baseline"),
+        "coarse": os.path.join(args.build_dir, "bench", "bench_coarse_clock"),
+        "layout": os.path.join(args.build_dir, "bench", "bench_layout"),
+    }
+    for name, path in programs.items():
+        if not os.access(path, os.X_OK):
+            sys.exit(f"bench: no {name} program at {path}; build the tree first")
+    layout = Layout.load(programs["layout"])
+
+    with tempfile.TemporaryDirectory(prefix="quandrela-bench-") as work:
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        log = os.path.join(work, "programs.log")
+        try:
+            with VirtualX(os.path.join(work, "xvfb.log")) as x:
+                results = measure(Screen(x.display), layout, programs,
+                                  session.program_env(x.display, runtime), log, plan)
+        except (session.MeasurementError, ProgramEnded) as error:
+            with open(log, errors="replace") as f:
+                sys.stderr.write(f.read()[-4000:])
+            sys.exit(f"bench: {type(error).__name__}: {error}")
+    publish(results, plan, markdown)
+    if args.quick:
+        unmeasured = [f.name for f in results["figures"] if f.holds is None]
+        if unmeasured:
+            sys.exit("bench: not measured: " + ", ".join(unmeasured))
+
+
+def measure(screen, layout, programs, env, log, plan):
+    games, baselines, coarse, retries = [], [], [], 0
+    gc.disable()  # no collector pauses in the middle of a timing
+    if plan.warm_up:  # the first start of each reads fonts and libraries from disk
+        session.measure_start(screen, layout, [programs["game"]], env, log)
+        session.measure_start(screen, layout, [programs["baseline"]], env, log)
+    for run in range(plan.runs):
+        print(f"run {run + 1} of {plan.runs}", file=sys.stderr, flush=True)
+        for attempt in range(ATTEMPTS):
+            try:
+                games.append(session.measure_game(screen, layout, [programs["game"]], env, log,
+                                                  plan))
+                break
+            except ProgramEnded:
+                retries += 1
+                if attempt == ATTEMPTS - 1:
+                    raise
+            gc.collect()
+        baselines.append(session.measure_start(screen, layout, [programs["baseline"]], env,
+                                                  log))
+        coarse.append(session.measure_coarse(screen, layout, [programs["coarse"]], env, log,
+                                             plan))
+        gc.collect()
+    return {"games": games, "baselines": baselines, "coarse": coarse, "retries": retries,
+            "figures": report.figures(games, baselines, coarse, plan.idle_ms / 1000)}
+
+
+def publish(results, plan, markdown):
+    judged = plan is FULL
+    figs = results["figures"]
+    turns = [g.turns for g in results["games"]]
+    counts = (
+        f"{len(results['games'])} runs of each program, alternating; "
+        f"{sum(len(t.tick_errors) for t in turns)} ticks seen "
+        f"({sum(t.missing_ticks for t in turns)} not seen), "
+        f"{sum(len(t.latencies) for t in turns)} keys timed "
+        f"({sum(t.keys_unseen for t in turns)} without a repaint seen), "
+        f"{sum(t.pilot_keys for t in turns)} keys pressed to steer clear of an \"End\" "
+        f"during the turns without keys, {results['retries']} games ended early and run again; "
+        f"coarse timer: {sum(len(t.tick_errors) for t in results['coarse'])} ticks seen.")
+    print(report.text_table(figs, judged))
+    print(counts)
+    if not markdown:
+        return
+    when = datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z")
+    machine = report.machine()
+    with open(markdown, "w") as f:
+        f.write("# Benchmark results\n\n")
+        f.write(f"Measured {when} with `bench/run`"
+                f"{'' if judged else ' --quick (nothing judged)'}.\n\n")
+        f.write("Machine: " + "; ".join(f"{k} {v}" for k, v in machine.items()) + ".\n\n")
+        f.write(report.markdown_table(figs, judged) + "\n\n")
+        f.write(counts + "\n\n")
+        f.write(report.METHOD + "\n")
+    print(f"written to {markdown}")
+
+
+if __name__ == "__main__":
+    main()

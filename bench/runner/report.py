@@ -1,0 +1,162 @@
+"""The table of figures with their targets, as text for the terminal and as Markdown."""
+
+import os
+import platform
+import subprocess
+from dataclasses import dataclass
+
+from stats import median, percentile, spread
+
+
+@dataclass
+class Figure:
+    name: str
+    game: str  # min / median / max
+    other: str  # the same for the baseline or the coarse timer
+    measured: str
+    target: str
+    holds: bool | None  # None: not measured
+    miss: str = ""  # by how much, when it does not hold
+
+    def verdict(self, judged):
+        if self.holds is None:
+            return "not measured"
+        if not judged:
+            return "not judged (quick)"
+        return "yes" if self.holds else f"NO, {self.miss}"
+
+
+def _ratio_figure(name, game, baseline, digits):
+    if not game or not baseline:
+        return Figure(name, spread(game, digits), spread(baseline, digits), "–", "game ÷ baseline ≤ 1.10", None)
+    ratio = median(game) / median(baseline)
+    return Figure(name, spread(game, digits), spread(baseline, digits), f"{ratio:.2f}",
+                  "game ÷ baseline ≤ 1.10", ratio <= 1.10, f"{ratio - 1.10:+.2f} over")
+
+
+def _limit_figure(name, game, other, value, limit, unit, digits=2):
+    """A figure whose measured value must not exceed the limit."""
+    if value is None:
+        return Figure(name, game, other, "–", f"≤ {limit} {unit}", None)
+    return Figure(name, game, other, f"{value:.{digits}f} {unit}", f"≤ {limit} {unit}",
+                  value <= limit, f"{value - limit:.{digits}f} {unit} over")
+
+
+def figures(games, baselines, coarse, idle_s):
+    turns = [g.turns for g in games]
+    errors = [abs(e) for t in turns for e in t.tick_errors]
+    coarse_errors = [abs(e) for t in coarse for e in t.tick_errors]
+    periods = [p for t in turns for p in t.periods]
+    coarse_periods = [p for t in coarse for p in t.periods]
+    latencies = [x for t in turns for x in t.latencies]
+    cpu = [g.cpu_per_turn_ms for g in games]
+    idle_cpu = [g.idle_cpu_ms for g in games]
+    idle_wakeups = [g.idle_wakeups for g in games]
+    mib = 1024
+
+    def pct(samples, p):
+        return percentile(samples, p) if samples else None
+
+    result = [
+        _ratio_figure("start-up (ms)", [g.startup_ms for g in games],
+                      [b.startup_ms for b in baselines], 1),
+        _ratio_figure("peak RSS after five turns (MiB)", [g.peak_rss_kib / mib for g in games],
+                      [b.peak_rss_kib / mib for b in baselines], 2),
+        _limit_figure("tick error, median (ms)", spread(errors, 3), spread(coarse_errors, 3),
+                      median(errors) if errors else None, 1, "ms", 3),
+        _limit_figure("tick error, 95th percentile (ms)", "",
+                      f"{pct(coarse_errors, 95):.3f}" if coarse_errors else "–",
+                      pct(errors, 95), 3, "ms", 3),
+    ]
+    if periods:
+        low, high = min(periods), max(periods)
+        holds = low >= 3700 and high <= 3703
+        miss = f"{max(3700 - low, high - 3703):.3f} ms outside"
+        result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3),
+                             f"{low:.3f} to {high:.3f}", "3700 to 3703 ms", holds, miss))
+    else:
+        result.append(Figure("turn period (ms)", "–", spread(coarse_periods, 3), "–",
+                             "3700 to 3703 ms", None))
+    result += [
+        _limit_figure("input latency, median (ms)", spread(latencies, 3), "",
+                      median(latencies) if latencies else None, 4, "ms", 3),
+        _limit_figure("input latency, 99th percentile (ms)", "", "", pct(latencies, 99), 16,
+                      "ms", 3),
+        _limit_figure("CPU per turn, worst run (ms)", spread(cpu, 3), "",
+                      max(cpu) if cpu else None, 2, "ms", 3),
+        _limit_figure(f"CPU over {idle_s:g} idle s before the first click, worst run (ms)",
+                      spread(idle_cpu, 3), "", max(idle_cpu) if idle_cpu else None, 0.1, "ms", 3),
+        _limit_figure(f"wake-ups over {idle_s:g} idle s, worst run", spread(idle_wakeups, 0), "",
+                      max(idle_wakeups) if idle_wakeups else None, 0, "", 0),
+    ]
+    return result
+
+
+HEADER = ("figure", "game: min / median / max", "baseline or coarse timer", "measured", "target",
+          "holds")
+
+
+def _rows(figs, judged):
+    return [(f.name, f.game, f.other, f.measured, f.target, f.verdict(judged)) for f in figs]
+
+
+def text_table(figs, judged):
+    rows = [HEADER] + _rows(figs, judged)
+    widths = [max(len(r[i]) for r in rows) for i in range(len(HEADER))]
+    lines = ["  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip() for r in rows]
+    lines.insert(1, "  ".join("-" * w for w in widths))
+    return "\n".join(lines)
+
+
+def markdown_table(figs, judged):
+    rows = _rows(figs, judged)
+    lines = ["| " + " | ".join(HEADER) + " |", "|" + "---|" * len(HEADER)]
+    lines += ["| " + " | ".join(c or " " for c in r) + " |" for r in rows]
+    return "\n".join(lines)
+
+
+def _field(path, key, separator):
+    try:
+        with open(path) as f:
+            for line in f:
+                name, _, value = line.partition(separator)
+                if name.strip() == key:
+                    return value.strip().strip('"')
+    except OSError:
+        pass
+    return "unknown"
+
+
+def machine():
+    try:
+        qt = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "libqt6core6"],
+                            capture_output=True, text=True).stdout or "unknown"
+    except OSError:
+        qt = "unknown"
+    return {
+        "host": platform.node(),
+        "CPU": _field("/proc/cpuinfo", "model name", ":"),
+        "cores": str(os.cpu_count()),
+        "memory": _field("/proc/meminfo", "MemTotal", ":"),
+        "system": f"{_field('/etc/os-release', 'PRETTY_NAME', '=')}, Linux {platform.release()}",
+        "Qt": qt,
+    }
+
+
+METHOD = """How: each program runs alone on the bench's own Xvfb and is watched from outside, at the
+X server. Start-up: from the moment the bench starts the process to the first repaint after
+which the board's pixels are those of the settled window. Memory: VmHWM of /proc/PID/status,
+for the game after five turns, for the baseline (which has no turns) once its window has
+settled. Ticks: every repaint is reported by the DAMAGE extension and stamped on arrival with
+the monotonic clock; a tick's moment is the first repaint of the countdown bar within 250 ms of
+its ideal moment (500 ms steps from the turn's start, up to 3500 ms), the scroll's is the first
+repaint of the board's upper rows, ideally 3700 ms after the turn's start; each turn starts at
+the scroll that ended the last one, the first at the repaint of the click that started the
+clock. Errors are absolute. Input latency: from sending Left or Right through XTest, half-way
+between two ticks, to the first repaint of the bottom row. CPU: user plus system time of all
+threads (/proc/PID/task/*/schedstat, in ns), over the five turns without keys and over the idle
+seconds after the window settled and before the first click; wake-ups are the threads' context
+switches over those idle seconds. The game picks a new random board at every start: to keep it
+running, the bench reads the board from the screen and steers clear of "End" cells, with keys
+if it must. The coarse timer is bench/coarse: the same turn on a QTimer of type
+Qt::CoarseTimer in the baseline's window, measured the same way."""
