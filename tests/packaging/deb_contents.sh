@@ -22,7 +22,7 @@ release=$(sed -n 's:.*<release version="\([^"]*\)".*:\1:p' "$out"/root/usr/share
 [ "$release" = "$version" ] || fail "the metainfo's newest release is $release, the package's $version"
 
 # The names in Depends, without versions or architectures.
-depends=$(field Depends | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/ //g' | sort -u)
+depends=$(field Depends | tr ',|' '\n' | sed 's/(.*)//; s/:.*//; s/ //g' | sort -u)
 has() { grep -qx "$1" <<<"$depends"; }
 has fonts-liberation2 || fail "Depends lacks fonts-liberation2, the window font: $(field Depends)"
 game=$out/root/usr/bin/quandrela
