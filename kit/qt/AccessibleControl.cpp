@@ -32,9 +32,4 @@ void AccessibleControl::doAction(const QString& actionName) {
   }
 }
 
-void AccessibleControl::CaptionChanged(ControlWidget& widget) {
-  QAccessibleEvent event(&widget, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
-}
-
 }  // namespace kit::qt

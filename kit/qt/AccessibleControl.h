@@ -18,9 +18,6 @@ class AccessibleControl : public QAccessibleWidget {
   QStringList actionNames() const override;
   void doAction(const QString& actionName) override;
 
-  // Lets a screen reader announce the control's new caption.
-  static void CaptionChanged(ControlWidget& widget);
-
  private:
   TControl& Control() const;
   bool Clickable() const;

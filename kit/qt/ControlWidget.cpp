@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "kit/qt/AccessibleControl.h"
+#include "kit/qt/Accessibility.h"
 #include "kit/qt/Palette.h"
 
 namespace kit::qt {
@@ -27,7 +27,7 @@ void ControlWidget::Changed(Aspect aspect) {
     case Aspect::Visible: setVisible(control_.Visible); break;
     case Aspect::Caption:
       update();
-      AccessibleControl::CaptionChanged(*this);
+      AnnounceNameChange(*this);
       break;
     case Aspect::Color:
     case Aspect::FontColor: update(); break;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 
+#include "kit/qt/Accessibility.h"
 #include "kit/qt/ControlWidget.h"
 #include "kit/qt/KeyTable.h"
 #include "kit/qt/Palette.h"
@@ -40,7 +41,10 @@ void FormWindow::PlaceFrame() {
 
 void FormWindow::Changed(Aspect aspect) {
   switch (aspect) {
-    case Aspect::Caption: setWindowTitle(QString::fromStdString(form_.Caption)); break;
+    case Aspect::Caption:
+      setWindowTitle(QString::fromStdString(form_.Caption));
+      AnnounceNameChange(*this);
+      break;
     case Aspect::Bounds: PlaceFrame(); break;
     case Aspect::Visible: setVisible(form_.Visible); break;
     case Aspect::Color:

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "kit/Application.h"
-#include "kit/qt/AccessibleFactory.h"
+#include "kit/qt/Accessibility.h"
 #include "kit/qt/PreciseScheduler.h"
 
 namespace kit::qt {

@@ -1,4 +1,4 @@
-#include "kit/qt/AccessibleFactory.h"
+#include "kit/qt/Accessibility.h"
 
 #include "kit/qt/AccessibleControl.h"
 #include "kit/qt/AccessibleForm.h"
@@ -15,5 +15,12 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
 }  // namespace
 
 void InstallAccessibleFactory() { QAccessible::installFactory(Create); }
+
+// A hidden control has nothing to announce: the template label is renamed for every cell painted.
+void AnnounceNameChange(QWidget& widget) {
+  if (!widget.isVisible()) return;
+  QAccessibleEvent event(&widget, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
+}
 
 }  // namespace kit::qt

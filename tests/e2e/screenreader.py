@@ -1,0 +1,137 @@
+"""What a screen reader finds of a program on the accessibility bus: its window, every label with
+its caption and place, the press action, and the events that announce a changed caption.
+
+Import this module only after the process's environment points at the desktop's session bus.
+"""
+
+import time
+import warnings
+from dataclasses import dataclass
+
+import gi
+
+gi.require_version("Atspi", "2.0")
+with warnings.catch_warnings():
+    warnings.simplefilter("ignore", ImportWarning)  # gi's importer on this Python
+    from gi.repository import Atspi, GLib
+
+Atspi.init()
+
+NAME_CHANGED = "object:property-change:accessible-name"
+
+
+@dataclass(frozen=True)
+class Announcement:
+    """A change of name as heard: the role, the name and the place on the screen of its source."""
+    role: str
+    name: str
+    left: int
+    top: int
+
+
+@dataclass(frozen=True)
+class Label:
+    """One label as read from the bus; the place is in the window's coordinates."""
+    caption: str
+    role: str
+    left: int
+    top: int
+    width: int
+    height: int
+    showing: bool
+
+    @property
+    def place(self):
+        return self.left, self.top
+
+
+class ScreenReader:
+    def __init__(self):
+        self.announcements = []  # Announcement of every name change heard, in order
+        self._listener = None
+
+    def application_of(self, pid):
+        """The process's accessible application, or None while it has not shown up."""
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+
+    @staticmethod
+    def window(app):
+        return app.get_child_at_index(0)
+
+    @staticmethod
+    def window_name(app):
+        return ScreenReader.window(app).get_name()
+
+    def labels(self, app, origin):
+        """Every label and group box of the window, in the order of the tree, with its place
+        relative to origin, the window's top left corner on the screen."""
+        found = []
+
+        def walk(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                ext = child.get_extents(Atspi.CoordType.SCREEN)
+                showing = child.get_state_set().contains(Atspi.StateType.SHOWING)
+                found.append(Label(
+                    caption=child.get_name(), role=child.get_role_name(),
+                    left=ext.x - origin[0], top=ext.y - origin[1], width=ext.width,
+                    height=ext.height, showing=showing))
+                walk(child)
+
+        walk(self.window(app))
+        return found
+
+    def accessibles(self, app):
+        """Every accessible of the window below it, in the order of labels()."""
+        found = []
+
+        def walk(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                found.append(child)
+                walk(child)
+
+        walk(self.window(app))
+        return found
+
+    @staticmethod
+    def action_names(accessible):
+        if "Action" not in accessible.get_interfaces():
+            return []
+        with warnings.catch_warnings():
+            warnings.simplefilter("ignore", DeprecationWarning)  # its successor is not bound
+            return [accessible.get_action_name(i) for i in range(accessible.get_n_actions())]
+
+    @staticmethod
+    def press(accessible):
+        """Runs the accessible's press action, as a screen reader's "activate" does."""
+        names = [name.lower() for name in ScreenReader.action_names(accessible)]
+        if not accessible.do_action(names.index("press")):
+            raise AssertionError("the press action was refused")
+
+    def listen(self):
+        """From now on, hears every announced change of an accessible's name."""
+        if self._listener is None:
+            self._listener = Atspi.EventListener.new(self._heard)
+            self._listener.register(NAME_CHANGED)
+
+    def hear(self, until, what, timeout=5):
+        """Takes the announcements that arrive until the condition on them holds."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + timeout
+        while not until(self.announcements):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no announcement of {what} within {timeout} s")
+            if not context.iteration(False):
+                time.sleep(0.005)
+
+    def _heard(self, event):
+        source = event.source
+        ext = source.get_extents(Atspi.CoordType.SCREEN)
+        self.announcements.append(
+            Announcement(source.get_role_name(), source.get_name(), ext.x, ext.y))

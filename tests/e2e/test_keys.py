@@ -1,0 +1,94 @@
+"""One game played with the keyboard: an arrow key before any click, a click after it, moves
+with wrap-around both ways, other keys that only show their code, and Exit while paused. The
+cases run in order on the same game; after each step the clock is stopped, so nothing scrolls."""
+
+import unittest
+
+import layout
+from game import cell_look, highlighted_columns
+from harness import GameTestCase
+
+# The columns that the moves land on, each scored when reached.
+LANDED = (0, 4, 3, 2, 1, 7, 1)
+CLICKED = 5
+
+
+def moves_avoid_end(game):
+    bottom = game.board()[0]
+    return all(bottom[c] != "End" for c in LANDED)
+
+
+class Keys(GameTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.game = cls.launch(suits=moves_avoid_end)
+        cls.bottom = cls.game.board()[0]
+
+    def assertMovedTo(self, column, score, left):
+        game = self.game
+        game.wait_until(lambda: game.title() == str(column), f"the title {column}")
+        self.assertEqual(game.score(), score)
+        image = game.wait_until(lambda: highlighted_columns(game.image()) == [column] and
+                                game.image(), f"column {column} highlighted alone")
+        self.assertEqual(cell_look(image, layout.cell(0, left))[0],
+                         layout.LOOKS[self.bottom[left]][0], "the cell left shows its own colour")
+
+    def test_1_an_arrow_before_any_click_plays_the_first_column_unmarked(self):
+        game = self.game
+        captions = game.captions()
+        game.key("Right")
+        game.wait_until(lambda: game.title() == "0", "the title 0")
+        self.assertEqual(game.score(), layout.scored("1000", self.bottom[0]))
+        game.freeze()
+        game.settle()
+        self.assertEqual(highlighted_columns(game.image()), [])
+        self.assertEqual(game.board(), game.board(captions))
+
+    def test_2_a_click_then_chooses_its_column_without_scoring(self):
+        game = self.game
+        score = game.score()
+        game.click(layout.cell(0, CLICKED))
+        game.freeze()
+        game.click(layout.SCORE)
+        game.wait_until(lambda: game.title() == str(CLICKED), "the chosen column in the title")
+        self.assertEqual(game.score(), score)
+        game.wait_until(lambda: highlighted_columns(game.image()) == [CLICKED], "the highlight")
+
+    def test_3_left_moves_and_wraps_from_the_first_column_to_the_last(self):
+        game = self.game
+        column, score = CLICKED, game.score()
+        for expected in (4, 3, 2, 1, 0, 7):
+            with self.subTest(to=expected):
+                game.key("Left")
+                game.freeze()
+                score = layout.scored(score, self.bottom[expected])
+                self.assertMovedTo(expected, score, left=column)
+                column = expected
+
+    def test_4_right_wraps_from_the_last_column_to_the_first_and_shift_changes_nothing(self):
+        game = self.game
+        score = game.score()
+        for held, expected, left in (((), 0, 7), (("Shift_L",), 1, 0)):
+            with self.subTest(held=held):
+                game.key("Right", held)
+                game.freeze()
+                score = layout.scored(score, self.bottom[expected])
+                self.assertMovedTo(expected, score, left=left)
+
+    def test_5_other_keys_only_put_their_code_in_the_title(self):
+        game = self.game
+        captions, image = game.captions(), game.image()
+        for key, code in (("space", 32), ("a", 65), ("Return", 13), ("F1", 112), ("Shift_L", 16)):
+            with self.subTest(key=key):
+                game.key(key)
+                game.wait_until(lambda: game.title() == str(code), f"the title {code}")
+        self.assertEqual(game.captions(), captions)
+        self.assertEqual(game.image(), image)
+
+    def test_6_exit_while_paused_ends_the_game(self):
+        self.assertEnds(self.game, lambda: self.game.click(layout.EXIT))
+
+
+if __name__ == "__main__":
+    unittest.main()

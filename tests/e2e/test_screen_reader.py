@@ -1,0 +1,85 @@
+"""One game as a screen reader meets it: the tree of its window, the press action of the
+clickable labels doing what a click does, and the announcements of changed captions. The cases
+run in order on the same game."""
+
+import unittest
+
+import layout
+from game import highlighted_columns
+from harness import GameTestCase
+
+
+def playable_column(game):
+    board = game.board()
+    return next((c for c in range(layout.COLUMNS)
+                 if board[0][c] != "End" and board[1][c] != "End"), None)
+
+
+class ScreenReaderView(GameTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.game = cls.launch(suits=lambda g: playable_column(g) is not None)
+        cls.column = playable_column(cls.game)
+
+    def press(self, place):
+        self.reader.press(self.game.accessible_at(place))
+
+    def test_1_the_window_is_a_frame_and_only_the_clickable_labels_are_buttons(self):
+        game = self.game
+        window = self.reader.window(game.app)
+        self.assertEqual((window.get_role_name(), window.get_name()), ("frame", game.title()))
+        labels = game.labels()
+        accessibles = self.reader.accessibles(game.app)
+        buttons = set()
+        for accessible, label in zip(accessibles, labels):
+            if not label.showing:
+                continue
+            with self.subTest(place=label.place, caption=label.caption):
+                actions = self.reader.action_names(accessible)
+                if label.role == "push button":
+                    self.assertEqual(actions, ["Press"])
+                    buttons.add(label.place)
+                else:
+                    self.assertIn(label.role, ("label", "panel"))
+                    self.assertEqual(actions, [])
+        self.assertEqual(buttons, layout.CLICKABLE)
+
+    def test_2_pressing_a_bottom_cell_plays_it(self):
+        game, column = self.game, self.column
+        bottom = game.board()[0]
+        self.press(layout.cell(0, column))
+        self.press(layout.CONTINUE)
+        self.press(layout.PAUSE)
+        game.wait_until(lambda: game.title() == str(column), f"the title {column}")
+        self.assertEqual(game.score(), layout.scored("1000", bottom[column]))
+        game.wait_until(lambda: highlighted_columns(game.image()) == [column], "the highlight")
+
+    def test_3_changed_captions_are_announced(self):
+        game, reader = self.game, self.reader
+        reader.listen()
+        game.key("a")
+        reader.hear(lambda heard: any(a.role == "frame" and a.name == "65" for a in heard),
+                    "the new title")
+        before, origin = game.captions(), game.geometry()[:2]
+        self.press(layout.level(0))
+        after = game.wait_until(lambda: (c := game.captions()) != before and c, "a new row")
+        changed = {place: caption for place, caption in after.items() if before[place] != caption}
+        self.assertIn(layout.SCORE, changed)
+        self.assertIn(layout.level(0), changed)
+
+        def all_heard(heard):
+            told = {(a.left - origin[0], a.top - origin[1]): a.name for a in heard}
+            return all(told.get(place) == caption for place, caption in changed.items())
+        reader.hear(all_heard, "every changed caption")
+
+    def test_4_pressing_the_score_label_and_exit_do_what_clicks_do(self):
+        game = self.game
+        game.settle()
+        self.press(layout.SCORE)
+        game.wait_until(lambda: game.title() == str(self.column), "the chosen column")
+        self.assertEnds(game, lambda: self.press(layout.EXIT))
+
+
+if __name__ == "__main__":
+    unittest.main()

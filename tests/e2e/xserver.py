@@ -1,0 +1,103 @@
+"""What the X server shows and takes of a program's window: its title, its place, its pixels, and
+real pointer clicks and key presses sent through the XTest extension."""
+
+from Xlib import X, XK, Xatom, display, protocol
+from Xlib.ext import xtest
+
+
+class Image:
+    """The pixels of a window, read with XGetImage."""
+
+    def __init__(self, width, height, data):
+        self.width, self.height, self._data = width, height, data
+
+    def pixel(self, x, y):
+        """The (red, green, blue) of the pixel at window coordinates x, y."""
+        i = (y * self.width + x) * 4
+        blue, green, red = self._data[i], self._data[i + 1], self._data[i + 2]
+        return red, green, blue
+
+    def pixels(self, left, top, width, height):
+        return [self.pixel(x, y) for y in range(top, top + height) for x in range(left, left + width)]
+
+    def __eq__(self, other):
+        return (self.width, self.height, self._data) == (other.width, other.height, other._data)
+
+
+class XServer:
+    def __init__(self, display_name):
+        self._display = display.Display(display_name)
+        if not self._display.has_extension("XTEST"):
+            raise RuntimeError("the X server has no XTest extension")
+        self._root = self._display.screen().root
+        self._atom = self._display.intern_atom
+
+    def close(self):
+        self._display.close()
+
+    def window_of(self, pid):
+        """The mapped top-level window of the process, or None."""
+        for window in self._root.query_tree().children:
+            owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
+            if owner and owner.value[0] == pid and window.get_attributes().map_state == X.IsViewable:
+                return window
+        return None
+
+    def title(self, window):
+        name = window.get_full_property(self._atom("_NET_WM_NAME"), self._atom("UTF8_STRING"))
+        return name.value.decode() if name else None
+
+    def geometry(self, window):
+        """(left, top, width, height) of the window's inside on the screen."""
+        g = window.get_geometry()
+        origin = self._root.translate_coords(window, 0, 0)
+        return origin.x, origin.y, g.width, g.height
+
+    def image(self, window):
+        g = window.get_geometry()
+        if g.depth != 24:
+            raise RuntimeError(f"expected a 24-bit window, got depth {g.depth}")
+        raw = window.get_image(0, 0, g.width, g.height, X.ZPixmap, 0xFFFFFFFF)
+        return Image(g.width, g.height, raw.data)
+
+    def click(self, window, x, y, button=1):
+        """A real press and release of a pointer button at window coordinates x, y."""
+        origin = self._root.translate_coords(window, 0, 0)
+        xtest.fake_input(self._display, X.MotionNotify, x=origin.x + x, y=origin.y + y)
+        xtest.fake_input(self._display, X.ButtonPress, button)
+        xtest.fake_input(self._display, X.ButtonRelease, button)
+        self._display.sync()
+
+    def key(self, name, held=()):
+        """A real press and release of the key with the keysym name, with other keys held down."""
+        codes = [self._keycode(k) for k in held]
+        for code in codes:
+            xtest.fake_input(self._display, X.KeyPress, code)
+        code = self._keycode(name)
+        xtest.fake_input(self._display, X.KeyPress, code)
+        xtest.fake_input(self._display, X.KeyRelease, code)
+        for code in reversed(codes):
+            xtest.fake_input(self._display, X.KeyRelease, code)
+        self._display.sync()
+
+    def resize(self, window, width, height):
+        """Resizes the window as a window manager would on a drag of its frame."""
+        window.configure(width=width, height=height)
+        self._display.sync()
+
+    def close_window(self, window):
+        """The close box of a window frame: a WM_DELETE_WINDOW message, which a window manager
+        sends; with none on this server, the test sends it."""
+        protocols = self._atom("WM_PROTOCOLS")
+        event = protocol.event.ClientMessage(
+            window=window, client_type=protocols,
+            data=(32, [self._atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+        window.send_event(event)
+        self._display.sync()
+
+    def _keycode(self, name):
+        keysym = XK.string_to_keysym(name)
+        code = self._display.keysym_to_keycode(keysym)
+        if not keysym or not code:
+            raise ValueError(f"no key {name!r} on this keyboard")
+        return code
