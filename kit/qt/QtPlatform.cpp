@@ -4,6 +4,7 @@
 
 #include "kit/Application.h"
 #include "kit/qt/Accessibility.h"
+#include "kit/qt/DisplayLoss.h"
 #include "kit/qt/PreciseScheduler.h"
 
 namespace kit::qt {
@@ -20,6 +21,7 @@ QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {}
 QtPlatform::~QtPlatform() { windows_.clear(); }
 
 void QtPlatform::Initialize() {
+  EndOnDisplayLoss();
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
   QApplication::setFont(WindowFont());
   InstallAccessibleFactory();
