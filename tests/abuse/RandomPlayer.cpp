@@ -12,7 +12,12 @@ RandomPlayer::RandomPlayer(Choices& choices, std::uint64_t seed)
     : choices_(choices), seed_(seed), run_(std::make_unique<WatchedRun>(seed)) {}
 
 void RandomPlayer::Play() {
-  if (ended_ && eventsAfterEnd_-- == 0) NextGame();
+  if (ended_) {
+    if (eventsAfterEnd_ == 0)
+      NextGame();
+    else
+      --eventsAfterEnd_;
+  }
   const std::uint32_t draw = choices_.Below(256);
   if (draw == 0) {
     CloseWindow();
