@@ -31,14 +31,14 @@ TimePoint PreciseScheduler::Now() const {
 }
 
 void PreciseScheduler::WakeAt(std::optional<TimePoint> deadline) {
-  itimerspec spec{};  // all zero disarms
+  itimerspec alarm{};  // all zero disarms
   if (deadline) {
     auto ns = deadline->count();
     if (ns <= 0) ns = 1;  // zero would disarm; the past wakes at once
-    spec.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
-    spec.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    alarm.it_value.tv_sec = static_cast<time_t>(ns / 1'000'000'000);
+    alarm.it_value.tv_nsec = static_cast<long>(ns % 1'000'000'000);
   }
-  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &spec, nullptr);
+  timerfd_settime(fd_, TFD_TIMER_ABSTIME, &alarm, nullptr);
 }
 
 void PreciseScheduler::Fired() {
