@@ -11,6 +11,7 @@ import sys
 import tempfile
 from dataclasses import dataclass
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import report  # noqa: E402
@@ -37,8 +38,7 @@ QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, coarse_turns=1, 
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    root = os.path.dirname(os.path.dirname(here))
+    root = root_dir()
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--quick", action="store_true", help="a few seconds, nothing judged")
     parser.add_argument("--build-dir", default=os.path.join(root, "build"),
@@ -75,7 +75,7 @@ def main():
             with open(log, errors="replace") as f:
                 sys.stderr.write(f.read()[-4000:])
             sys.exit(f"bench: {type(error).__name__}: {error}")
-    publish(results, plan, markdown)
+    publish(results, plan, markdown, args.build_dir)
     if args.quick:
         unmeasured = [f.name for f in results["figures"] if f.holds is None]
         if unmeasured:
@@ -84,6 +84,7 @@ def main():
 
 def measure(screen, layout, programs, env, log, plan):
     games, baselines, coarse, retries = [], [], [], 0
+    load_before = load_average()
     gc.disable()  # no collector pauses in the middle of a timing
     if plan.warm_up:  # the first start of each reads fonts and libraries from disk
         session.measure_start(screen, layout, [programs["game"]], env, log)
@@ -106,10 +107,22 @@ def measure(screen, layout, programs, env, log, plan):
                                              plan))
         gc.collect()
     return {"games": games, "baselines": baselines, "coarse": coarse, "retries": retries,
+            "load": (load_before, load_average()),
             "figures": report.figures(games, baselines, coarse, plan.idle_ms / 1000)}
 
 
-def publish(results, plan, markdown):
+def load_average():
+    """The machine's load over the last minute: what else ran beside the bench."""
+    with open("/proc/loadavg") as f:
+        return f.read().split()[0]
+
+
+def root_dir():
+    """The project's folder: bench/runner/ is two below it."""
+    return os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def publish(results, plan, markdown, build_dir):
     judged = plan is FULL
     figs = results["figures"]
     turns = [g.turns for g in results["games"]]
@@ -121,7 +134,9 @@ def publish(results, plan, markdown):
         f"({sum(t.keys_unseen for t in turns)} without a repaint seen), "
         f"{sum(t.pilot_keys for t in turns)} keys pressed to steer clear of an \"End\" "
         f"during the turns without keys, {results['retries']} games ended early and run again; "
-        f"coarse timer: {sum(len(t.tick_errors) for t in results['coarse'])} ticks seen.")
+        f"coarse timer: {sum(len(c.turns.tick_errors) for c in results['coarse'])} ticks seen "
+        f"({sum(c.turns.missing_ticks for c in results['coarse'])} not seen). "
+        f"Load average before and after: {results['load'][0]}, {results['load'][1]}.")
     print(report.text_table(figs, judged))
     print(counts)
     if not markdown:
@@ -130,8 +145,9 @@ def publish(results, plan, markdown):
     machine = report.machine()
     with open(markdown, "w") as f:
         f.write("# Benchmark results\n\n")
-        f.write(f"Measured {when} with `bench/run`"
-                f"{'' if judged else ' --quick (nothing judged)'}.\n\n")
+        f.write(f"Measured {when} by `bench/runner/bench.py` (what `bench/run` runs) on the "
+                f"Release build in `{os.path.relpath(build_dir, root_dir())}`"
+                f"{'' if judged else ', quick mode (nothing judged)'}.\n\n")
         f.write("Machine: " + "; ".join(f"{k} {v}" for k, v in machine.items()) + ".\n\n")
         f.write(report.markdown_table(figs, judged) + "\n\n")
         f.write(counts + "\n\n")

@@ -28,7 +28,8 @@ class Figure:
 
 def _ratio_figure(name, game, baseline, digits):
     if not game or not baseline:
-        return Figure(name, spread(game, digits), spread(baseline, digits), "–", "game ÷ baseline ≤ 1.10", None)
+        return Figure(name, spread(game, digits), spread(baseline, digits), "–",
+                      "game ÷ baseline ≤ 1.10", None)
     ratio = median(game) / median(baseline)
     return Figure(name, spread(game, digits), spread(baseline, digits), f"{ratio:.2f}",
                   "game ÷ baseline ≤ 1.10", ratio <= 1.10, f"{ratio - 1.10:+.2f} over")
@@ -36,18 +37,20 @@ def _ratio_figure(name, game, baseline, digits):
 
 def _limit_figure(name, game, other, value, limit, unit, digits=2):
     """A figure whose measured value must not exceed the limit."""
+    target = f"≤ {limit} {unit}".strip() if limit else "0"
     if value is None:
-        return Figure(name, game, other, "–", f"≤ {limit} {unit}", None)
-    return Figure(name, game, other, f"{value:.{digits}f} {unit}", f"≤ {limit} {unit}",
-                  value <= limit, f"{value - limit:.{digits}f} {unit} over")
+        return Figure(name, game, other, "–", target, None)
+    return Figure(name, game, other, f"{value:.{digits}f} {unit}".strip(), target,
+                  value <= limit, f"{value - limit:.{digits}f} {unit} over".replace("  ", " "))
 
 
 def figures(games, baselines, coarse, idle_s):
     turns = [g.turns for g in games]
     errors = [abs(e) for t in turns for e in t.tick_errors]
-    coarse_errors = [abs(e) for t in coarse for e in t.tick_errors]
+    coarse_errors = [abs(e) for c in coarse for e in c.turns.tick_errors]
     periods = [p for t in turns for p in t.periods]
-    coarse_periods = [p for t in coarse for p in t.periods]
+    mean_periods = [t.mean_period for t in turns if t.mean_period is not None]
+    coarse_periods = [p for c in coarse for p in c.turns.periods]
     latencies = [x for t in turns for x in t.latencies]
     cpu = [g.cpu_per_turn_ms for g in games]
     idle_cpu = [g.idle_cpu_ms for g in games]
@@ -68,21 +71,22 @@ def figures(games, baselines, coarse, idle_s):
                       f"{pct(coarse_errors, 95):.3f}" if coarse_errors else "–",
                       pct(errors, 95), 3, "ms", 3),
     ]
-    if periods:
-        low, high = min(periods), max(periods)
-        holds = low >= 3700 and high <= 3703
+    if mean_periods:
+        low, high = min(mean_periods), max(mean_periods)
         miss = f"{max(3700 - low, high - 3703):.3f} ms outside"
         result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3),
-                             f"{low:.3f} to {high:.3f}", "3700 to 3703 ms", holds, miss))
+                             f"run means {low:.3f} to {high:.3f}", "3700 to 3703 ms",
+                             low >= 3700 and high <= 3703, miss))
     else:
-        result.append(Figure("turn period (ms)", "–", spread(coarse_periods, 3), "–",
+        result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3), "–",
                              "3700 to 3703 ms", None))
     result += [
         _limit_figure("input latency, median (ms)", spread(latencies, 3), "",
                       median(latencies) if latencies else None, 4, "ms", 3),
         _limit_figure("input latency, 99th percentile (ms)", "", "", pct(latencies, 99), 16,
                       "ms", 3),
-        _limit_figure("CPU per turn, worst run (ms)", spread(cpu, 3), "",
+        _limit_figure("CPU per turn, worst run (ms)", spread(cpu, 3),
+                      spread([c.cpu_per_turn_ms for c in coarse], 3),
                       max(cpu) if cpu else None, 2, "ms", 3),
         _limit_figure(f"CPU over {idle_s:g} idle s before the first click, worst run (ms)",
                       spread(idle_cpu, 3), "", max(idle_cpu) if idle_cpu else None, 0.1, "ms", 3),
@@ -152,11 +156,14 @@ the monotonic clock; a tick's moment is the first repaint of the countdown bar w
 its ideal moment (500 ms steps from the turn's start, up to 3500 ms), the scroll's is the first
 repaint of the board's upper rows, ideally 3700 ms after the turn's start; each turn starts at
 the scroll that ended the last one, the first at the repaint of the click that started the
-clock. Errors are absolute. Input latency: from sending Left or Right through XTest, half-way
+clock. Errors are absolute. Turn period: between successive scrolls; it is judged on each run's
+mean (first scroll to last), in which the scrolls' own early or late sightings cancel out.
+Input latency: from sending Left or Right through XTest, half-way
 between two ticks, to the first repaint of the bottom row. CPU: user plus system time of all
 threads (/proc/PID/task/*/schedstat, in ns), over the five turns without keys and over the idle
 seconds after the window settled and before the first click; wake-ups are the threads' context
-switches over those idle seconds. The game picks a new random board at every start: to keep it
+switches over those idle seconds. The coarse timer's CPU per turn is what Qt itself costs for
+the same eight repaints a turn. The game picks a new random board at every start: to keep it
 running, the bench reads the board from the screen and steers clear of "End" cells, with keys
 if it must. The coarse timer is bench/coarse: the same turn on a QTimer of type
 Qt::CoarseTimer in the baseline's window, measured the same way."""

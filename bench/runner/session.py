@@ -28,10 +28,23 @@ class MeasurementError(Exception):
 class Turns:
     tick_errors: list = field(default_factory=list)  # ms
     missing_ticks: int = 0
-    periods: list = field(default_factory=list)  # ms between scrolls
+    scrolls: list = field(default_factory=list)  # ns, when each scroll was seen
     latencies: list = field(default_factory=list)  # ms from key to repaint
     keys_unseen: int = 0
     pilot_keys: int = 0  # keys pressed only to steer clear of an "End"
+
+    @property
+    def periods(self):
+        """Ms between successive scrolls."""
+        return [(b - a) / MS for a, b in zip(self.scrolls, self.scrolls[1:])]
+
+    @property
+    def mean_period(self):
+        """Ms from the first scroll to the last, per turn: the scrolls in between, each seen a
+        little early or late, cancel out."""
+        if len(self.scrolls) < 2:
+            return None
+        return (self.scrolls[-1] - self.scrolls[0]) / MS / (len(self.scrolls) - 1)
 
 
 class Program:
@@ -127,7 +140,7 @@ class Program:
             errors, missing = timeline.tick_errors(bars, anchor, scroll.t)
             turns.tick_errors += errors
             turns.missing_ticks += missing
-            turns.periods.append((scroll.t - anchor) / MS)
+            turns.scrolls.append(scroll.t)
             anchor = scroll.t
         return anchor
 
@@ -166,6 +179,12 @@ class GameRun:
 class BaselineRun:
     startup_ms: float
     peak_rss_kib: int
+
+
+@dataclass
+class CoarseRun:
+    turns: Turns
+    cpu_per_turn_ms: float
 
 
 def measure_game(screen, layout, argv, env, log, plan):
@@ -214,8 +233,9 @@ def measure_coarse(screen, layout, argv, env, log, plan):
         if anchor is None:
             raise MeasurementError("the click on the coarse clock's window was not seen")
         turns = Turns()
+        cpu_start = procfs.cpu_ns(program.pid)
         program.play_turns(layout, anchor, plan.coarse_turns, turns)
-        return turns
+        return CoarseRun(turns, (procfs.cpu_ns(program.pid) - cpu_start) / MS / plan.coarse_turns)
     finally:
         program.stop()
 
