@@ -9,6 +9,7 @@ import gc
 import os
 import sys
 import tempfile
+import dataclasses
 from dataclasses import dataclass
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
@@ -49,7 +50,7 @@ def main():
     args = parser.parse_args()
     plan = QUICK if args.quick else FULL
     if args.runs:
-        plan.runs = args.runs
+        plan = dataclasses.replace(plan, runs=args.runs)
     markdown = args.markdown or (None if args.quick else os.path.join(root, "bench", "RESULTS.md"))
 
     programs = {
@@ -75,7 +76,7 @@ def main():
             with open(log, errors="replace") as f:
                 sys.stderr.write(f.read()[-4000:])
             sys.exit(f"bench: {type(error).__name__}: {error}")
-    publish(results, plan, markdown, args.build_dir)
+    publish(results, not args.quick, markdown, args.build_dir)
     if args.quick:
         unmeasured = [f.name for f in results["figures"] if f.holds is None]
         if unmeasured:
@@ -122,8 +123,7 @@ def root_dir():
     return os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 
 
-def publish(results, plan, markdown, build_dir):
-    judged = plan is FULL
+def publish(results, judged, markdown, build_dir):
     figs = results["figures"]
     turns = [g.turns for g in results["games"]]
     counts = (

@@ -101,7 +101,8 @@ class Program:
             self.process.wait()
 
     def click_cell(self, layout, column):
-        """Clicks a bottom cell; returns when its repaint was seen, the moment the clock started."""
+        """Clicks a bottom cell; returns when its repaint was seen (the moment the clock
+        started), or None if none was."""
         screen = self.screen
         ox, oy = screen.origin(self.window)
         cx, cy = layout.cell(column, 0).center()
@@ -109,7 +110,8 @@ class Program:
         self.pump(now_ns() + CLICK_SETTLE_MS * MS)
         t_click = now_ns()
         screen.click()
-        return self.wait_repaint(layout.bottom_row, t_click, REPAINT_TIMEOUT_MS).t
+        repaint = self.wait_repaint(layout.bottom_row, t_click, REPAINT_TIMEOUT_MS)
+        return repaint.t if repaint else None
 
     def wait_repaint(self, rect, after, timeout_ms):
         found = []
