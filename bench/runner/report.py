@@ -80,6 +80,8 @@ def figures(games, baselines, coarse, idle_s):
                              f"run means {min(mean_periods):.3f} to {max(mean_periods):.3f}",
                              "3700 to 3703 ms", low >= 3700 and high <= 3703, miss))
     else:
+        result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3), "–",
+                             "3700 to 3703 ms", None))
     result += [
         _limit_figure("input latency, median (ms)", spread(latencies, 3), "",
                       median(latencies) if latencies else None, 4, "ms", 3),
