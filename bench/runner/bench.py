@@ -14,6 +14,9 @@ from dataclasses import dataclass
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The private X server that the tests start too.
+sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
+                                "support"))
 
 import report  # noqa: E402
 import session  # noqa: E402

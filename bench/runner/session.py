@@ -8,6 +8,7 @@ import procfs
 import timeline
 from pilot import DEFAULT_COLUMN, Pilot
 from screen import ProgramEnded, now_ns
+from servers import stop
 
 MS = timeline.MS
 WINDOW_TIMEOUT_MS = 20_000
@@ -92,13 +93,7 @@ class Program:
         return (first - self.t_start) / MS
 
     def stop(self):
-        if self.alive():
-            self.process.terminate()
-        try:
-            self.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
     def click_cell(self, layout, column):
         """Clicks a bottom cell; returns when its repaint was seen (the moment the clock

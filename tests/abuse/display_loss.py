@@ -12,7 +12,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "e2e"))
 import layout  # noqa: E402
-from desktop import FOREIGN_VARIABLES, SCREEN, _read_line, end_with_parent  # noqa: E402
+from desktop import FOREIGN_VARIABLES, end_with_parent, start_xvfb  # noqa: E402
 from game import BINARY, cell_look  # noqa: E402
 from xserver import XServer  # noqa: E402
 
@@ -27,16 +27,7 @@ class Display:
     """A bare virtual X server on a free display, that a case may end as it likes."""
 
     def __init__(self):
-        read_end, write_end = os.pipe()
-        self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-            stderr=subprocess.DEVNULL, preexec_fn=end_with_parent)
-        os.close(write_end)
-        try:
-            self.name = ":" + _read_line(read_end, "the X server's display number", self.server)
-        finally:
-            os.close(read_end)
+        self.server, self.name = start_xvfb()
 
     def end(self, sig):
         self.server.send_signal(sig)

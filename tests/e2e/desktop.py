@@ -2,13 +2,16 @@
 whose accessibility bus is switched on, as it is on the desktop of someone using a screen reader.
 """
 
-import ctypes
 import os
-import select
-import signal
 import shutil
 import subprocess
+import sys
 import tempfile
+
+# The servers are started as the bench and the packaging tests start theirs; the programs
+# started on the desktop end with the test as its servers do (end_with_parent).
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from servers import end_with_parent, start_server, start_xvfb, stop  # noqa: E402,F401
 
 # Variables of the surrounding session that would lead a program elsewhere than this desktop.
 FOREIGN_VARIABLES = (
@@ -17,14 +20,6 @@ FOREIGN_VARIABLES = (
     "QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "NO_AT_BRIDGE",
 )
 
-SCREEN = "1280x1024x24"
-
-
-def end_with_parent():
-    """For a child process: ends it when the test process ends, however that happens."""
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
-
 
 class Desktop:
     def __init__(self):
@@ -32,12 +27,12 @@ class Desktop:
         self._runtime_dir = tempfile.mkdtemp(prefix="quandrela-e2e-")
         self.display = self.bus_address = None
         try:
-            self.display = ":" + self._start([
-                "Xvfb", "-displayfd", "{fd}", "-screen", "0", SCREEN, "-nolisten", "tcp",
-            ], "the X server's display number")
-            self.bus_address = self._start([
+            server, self.display = start_xvfb(env=self._server_environment())
+            self._processes.append(server)
+            bus, self.bus_address = start_server([
                 "dbus-daemon", "--session", "--nofork", "--print-address={fd}",
-            ], "the session bus address")
+            ], "the session bus address", env=self._server_environment())
+            self._processes.append(bus)
             self._switch_on_accessibility()
         except BaseException:
             self.close()
@@ -60,32 +55,9 @@ class Desktop:
     def close(self):
         # The bus goes first: the accessibility bus launcher follows it, then the X server.
         for process in reversed(self._processes):
-            if process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+            stop(process)
         self._processes.clear()
         shutil.rmtree(self._runtime_dir, ignore_errors=True)
-
-    def _start(self, argv, what):
-        """Starts a server that reports its address on a pipe, and returns that address."""
-        read_end, write_end = os.pipe()
-        try:
-            argv = [a.replace("{fd}", str(write_end)) for a in argv]
-            process = subprocess.Popen(argv, pass_fds=(write_end,), env=self._server_environment(),
-                                       stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL, preexec_fn=end_with_parent)
-            self._processes.append(process)
-            os.close(write_end)
-            write_end = None
-            return _read_line(read_end, what, process)
-        finally:
-            os.close(read_end)
-            if write_end is not None:
-                os.close(write_end)
 
     def _server_environment(self):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
@@ -104,13 +76,3 @@ class Desktop:
             "variant:boolean:true",
         ], env=self.environment(), check=True, timeout=10, stdout=subprocess.DEVNULL)
 
-
-def _read_line(fd, what, process, timeout=10):
-    data = b""
-    while not data.endswith(b"\n"):
-        ready, _, _ = select.select([fd], [], [], timeout)
-        chunk = os.read(fd, 4096) if ready else b""
-        if not chunk:
-            raise RuntimeError(f"no {what} from {process.args[0]} (exit code {process.poll()})")
-        data += chunk
-    return data.decode().strip()

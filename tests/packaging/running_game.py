@@ -4,10 +4,14 @@ painted frame, for checks of what the running program shows and loads."""
 import contextlib
 import os
 import subprocess
+import sys
 import tempfile
 import time
 
 from Xlib import X, display
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
+from servers import start_xvfb, stop  # noqa: E402
 
 START_TIMEOUT_S = 20
 
@@ -21,26 +25,6 @@ class Game:
     def property(self, name):
         found = self.window.get_full_property(self.display.intern_atom(name), X.AnyPropertyType)
         return None if found is None else found.value
-
-
-def _start_server(workdir):
-    """Xvfb on a display number it picks itself, written to a file once it accepts clients."""
-    number_file = os.path.join(workdir, "display")
-    with open(number_file, "w") as out:
-        server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(out.fileno()), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-            pass_fds=[out.fileno()], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + START_TIMEOUT_S
-    while time.monotonic() < deadline:
-        with open(number_file) as f:
-            written = f.read()
-        if written.endswith("\n"):
-            return server, ":" + written.strip()
-        if server.poll() is not None:
-            raise RuntimeError("Xvfb ended before it took a display")
-        time.sleep(0.05)
-    server.kill()
-    raise RuntimeError("Xvfb did not take a display in time")
 
 
 def _main_window(connection, title):
@@ -68,7 +52,7 @@ def _wait_painted(connection, window, deadline):
 @contextlib.contextmanager
 def running_game(executable, title="Save_"):
     with tempfile.TemporaryDirectory() as workdir:
-        server, name = _start_server(workdir)
+        server, name = start_xvfb(timeout=START_TIMEOUT_S)
         game = None
         try:
             env = dict(os.environ, DISPLAY=name, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=workdir)
@@ -92,5 +76,4 @@ def running_game(executable, title="Save_"):
             if game is not None:
                 game.kill()
                 game.wait()
-            server.terminate()
-            server.wait()
+            stop(server)
