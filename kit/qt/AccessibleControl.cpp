@@ -15,6 +15,13 @@ QAccessible::Role AccessibleControl::role() const {
   return Clickable() ? QAccessible::Button : QAccessible::StaticText;
 }
 
+// A hidden control keeps its widget on screen (see ControlWidget), so say so here.
+QAccessible::State AccessibleControl::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (!Control().Visible) state.invisible = true;
+  return state;
+}
+
 QString AccessibleControl::text(QAccessible::Text t) const {
   if (t == QAccessible::Name) return QString::fromStdString(Control().Caption);
   return QAccessibleWidget::text(t);

@@ -11,10 +11,18 @@ namespace kit::qt {
 ControlWidget::ControlWidget(TControl& control, QWidget* parent)
     : QWidget(parent), control_(control) {
   setFocusPolicy(Qt::NoFocus);
-  setAttribute(Qt::WA_OpaquePaintEvent);
   control_.Peer = this;
   setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
-  setVisible(control_.Visible);
+  ShowVisibility();
+}
+
+// A hidden control keeps its widget but draws nothing and lets the pointer through to what lies
+// below. Hiding and showing the widget itself would make Qt ask the X server where the pointer
+// is, a round trip for every segment of the countdown bar at each refill.
+void ControlWidget::ShowVisibility() {
+  setAttribute(Qt::WA_OpaquePaintEvent, control_.Visible);
+  setAttribute(Qt::WA_TransparentForMouseEvents, !control_.Visible);
+  update();
 }
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
@@ -24,10 +32,10 @@ void ControlWidget::Changed(Aspect aspect) {
     case Aspect::Bounds:
       setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
       break;
-    case Aspect::Visible: setVisible(control_.Visible); break;
+    case Aspect::Visible: ShowVisibility(); break;
     case Aspect::Caption:
       update();
-      AnnounceNameChange(*this);
+      if (control_.Visible) AnnounceNameChange(*this);
       break;
     case Aspect::Color:
     case Aspect::FontColor: update(); break;
@@ -66,6 +74,7 @@ void LabelWidget::Changed(Aspect aspect) {
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {
+  if (!Drawn()) return;
   QPainter painter(this);
   painter.fillRect(rect(), Resolve(label_.Color));
   QRect text = rect();
@@ -81,6 +90,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
 }
 
 void GroupBoxWidget::paintEvent(QPaintEvent*) {
+  if (!Drawn()) return;
   QPainter painter(this);
   const TControl& box = Control();
   painter.fillRect(rect(), Resolve(box.Color));

@@ -19,12 +19,15 @@ class ControlWidget : public QWidget, public ControlPeer {
 
  protected:
   QColor Resolve(TColor color) const;
+  bool Drawn() const { return control_.Visible; }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
+  void ShowVisibility();
+
   TControl& control_;
   bool pressed_ = false;
 };
