@@ -8,6 +8,10 @@ Choose a column, and every cell that lands at its bottom changes your score;
 the arrow keys move the choice. Beware of Z, which wipes the score, and End.")
 set(CPACK_PACKAGE_CONTACT "Quandrela developers <dev@quandrela.org>")
 set(CPACK_STRIP_FILES ON)
+# Everything a plain install holds, but the program from the rule that puts it in /usr/games.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};files;/"
+    "${PROJECT_BINARY_DIR};${PROJECT_NAME};debian_program;/")
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

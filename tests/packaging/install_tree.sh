@@ -7,6 +7,6 @@ here=$(dirname "$0")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
-"$here/same_files.sh" "$prefix" "$manifest"
-"$here/references_resolve.sh" "$prefix"
+"$here/same_files.sh" "$prefix" "$manifest" bin
+"$here/references_resolve.sh" "$prefix" bin
 appstreamcli validate-tree --no-net "$prefix"

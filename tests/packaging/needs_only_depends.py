@@ -86,7 +86,7 @@ def mapped_files(pid):
 
 
 def main(out):
-    executable = os.path.join(out, "root", "usr", "bin", "quandrela")
+    executable = os.path.join(out, "root", "usr", "games", "quandrela")
     deb, = glob.glob(os.path.join(out, "*.deb"))
     depends = subprocess.run(["dpkg-deb", "--field", deb, "Depends"], check=True, capture_output=True,
                              text=True).stdout

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Fails unless, within the installed tree ROOT, what the desktop entry and the metainfo name is
 # there: the program the entry starts, its icon in every installed size, and the entry that the
-# metainfo launches. references_resolve.sh ROOT
+# metainfo launches. references_resolve.sh ROOT BINDIR (where the program is, under ROOT)
 set -euo pipefail
-root=$1
+root=$1 bindir=$2
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 metainfo=$(find "$root/share/metainfo" -name '*.metainfo.xml')
@@ -17,7 +17,7 @@ entry=$root/share/applications/$launchable
 
 key() { sed -n "s/^$1=//p" "$entry"; }
 program=$(key Exec | cut -d' ' -f1)
-[ -x "$root/bin/$program" ] || fail "the entry starts $program, which is not in bin/"
+[ -x "$root/$bindir/$program" ] || fail "the entry starts $program, which is not in $bindir/"
 binary=$(sed -n 's:.*<binary>\(.*\)</binary>.*:\1:p' "$metainfo")
 [ "$binary" = "$program" ] || fail "the metainfo provides $binary, the entry starts $program"
 

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Fails unless the files under ROOT are exactly those listed in MANIFEST, no more and no fewer.
-# same_files.sh ROOT MANIFEST
+# Fails unless the files under ROOT are exactly those listed in MANIFEST, no more and no fewer,
+# with the program in BINDIR where the manifest says bin/. same_files.sh ROOT MANIFEST BINDIR
 set -euo pipefail
-root=$1 manifest=$2
-if ! diff -u --label expected --label installed <(sort "$manifest") \
+root=$1 manifest=$2 bindir=$3
+if ! diff -u --label expected --label installed <(sed "s:^bin/:$bindir/:" "$manifest" | sort) \
      <(cd "$root" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n' | sort); then
   echo "FAIL: the files under $root differ from $manifest (- missing, + not listed)" >&2
   exit 1
@@ -13,5 +13,5 @@ if empty=$(cd "$root" && find . -mindepth 1 -type d -empty -printf '%P\n') && [ 
   echo "FAIL: empty folders under $root: $empty" >&2
   exit 1
 fi
-[ -x "$root/bin/quandrela" ] || { echo "FAIL: $root/bin/quandrela is not executable" >&2; exit 1; }
+[ -x "$root/$bindir/quandrela" ] || { echo "FAIL: $root/$bindir/quandrela is not executable" >&2; exit 1; }
 echo "$(wc -l <"$manifest") files, as listed"

@@ -47,7 +47,7 @@ def desktop_key(entry, key):
 
 def main(out):
     usr = os.path.join(out, "root", "usr")
-    executable = os.path.join(usr, "bin", "quandrela")
+    executable = os.path.join(usr, "games", "quandrela")
     entry, = glob.glob(os.path.join(usr, "share", "applications", "*.desktop"))
     hicolor = os.path.join(usr, "share", "icons", "hicolor")
     failures = []
