@@ -33,11 +33,11 @@ class GameTestCase(unittest.TestCase):
         GameTestCase.desktop.close()
 
     @classmethod
-    def launch(cls, suits=lambda game: True, attempts=10):
-        """Starts the game, again until its random board suits the case; one that does not
-        is left through Exit."""
+    def launch(cls, suits=lambda game: True, attempts=10, environment=None):
+        """Starts the game, with the environment's variables beyond the desktop's, again until
+        its random board suits the case; one that does not is left through Exit."""
         for _ in range(attempts):
-            game = Game(cls.desktop, cls.xserver, cls.reader)
+            game = Game(cls.desktop, cls.xserver, cls.reader, environment)
             cls.games.append(game)
             if suits(game):
                 return game
