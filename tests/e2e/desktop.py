@@ -7,6 +7,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 # The servers are started as the bench and the packaging tests start theirs; the programs
 # started on the desktop end with the test as its servers do (end_with_parent).
@@ -51,6 +52,21 @@ class Desktop:
         for name in FOREIGN_VARIABLES:
             os.environ.pop(name, None)
         os.environ.update(self.environment())
+
+    def start_window_manager(self, timeout=10):
+        """Openbox, with its own settings only, framing and focusing the windows as a desktop's
+        window manager does; returns once it manages the screen."""
+        self._processes.insert(1, subprocess.Popen(
+            ["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.environment(),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=end_with_parent))
+        deadline = time.monotonic() + timeout
+        while "window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment(),
+                capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"openbox did not start within {timeout} s")
+            time.sleep(0.05)
 
     def close(self):
         # The bus goes first: the accessibility bus launcher follows it, then the X server.
