@@ -12,7 +12,7 @@ import time
 # The servers are started as the bench and the packaging tests start theirs; the programs
 # started on the desktop end with the test as its servers do (end_with_parent).
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from servers import end_with_parent, start_server, start_xvfb, stop  # noqa: E402,F401
+from servers import SCREEN, end_with_parent, start_server, start_xvfb, stop  # noqa: E402,F401
 
 # Variables of the surrounding session that would lead a program elsewhere than this desktop.
 FOREIGN_VARIABLES = (
@@ -23,12 +23,13 @@ FOREIGN_VARIABLES = (
 
 
 class Desktop:
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
+        """screen: the virtual screen's width x height x depth."""
         self._processes = []
         self._runtime_dir = tempfile.mkdtemp(prefix="quandrela-e2e-")
         self.display = self.bus_address = None
         try:
-            server, self.display = start_xvfb(env=self._server_environment())
+            server, self.display = start_xvfb(env=self._server_environment(), screen=screen)
             self._processes.append(server)
             bus, self.bus_address = start_server([
                 "dbus-daemon", "--session", "--nofork", "--print-address={fd}",

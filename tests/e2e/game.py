@@ -32,8 +32,10 @@ class Game:
             self.app = self.wait_until(lambda: reader.application_of(self.process.pid),
                                        "the game on the accessibility bus", timeout=15)
             if xserver:
-                self.wait_until(lambda: self.image().pixel(layout.SCORE[0] + 3, layout.SCORE[1] + 14)
-                                == layout.SCORE_ORANGE, "the window painted")
+                scale = float((environment or {}).get("QT_SCALE_FACTOR", 1))
+                painted = [int(scale * (place + offset)) for place, offset in zip(layout.SCORE, (3, 14))]
+                self.wait_until(lambda: self.image().pixel(*painted) == layout.SCORE_ORANGE,
+                                "the window painted")
         except BaseException:
             self.close()
             raise

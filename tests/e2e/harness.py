@@ -3,7 +3,7 @@
 import unittest
 
 import layout
-from desktop import Desktop
+from desktop import SCREEN, Desktop
 from game import Game
 from xserver import XServer
 
@@ -13,11 +13,12 @@ class GameTestCase(unittest.TestCase):
 
     desktop = xserver = reader = None
     games = []
+    screen = SCREEN  # the virtual screen the desktop is made with
 
     @classmethod
     def setUpClass(cls):
         if GameTestCase.desktop is None:
-            desktop = Desktop()
+            desktop = Desktop(cls.screen)
             desktop.use_here()
             import screenreader  # connects to the bus that the environment names
             GameTestCase.desktop = desktop

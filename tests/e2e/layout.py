@@ -50,6 +50,7 @@ CREAM = 244, 236, 187
 HIGHLIGHT = 23, 17, 253
 RED_SEGMENT, SALMON_SEGMENT = (223, 0, 0), (255, 111, 111)
 BAR_BAND = 244, 242, 179  # the band that the countdown bar lies on
+STRIP = 252, 206, 101  # the message strip: its bands and its buttons
 SCORE_ORANGE = 255, 128, 64
 WINDOW_TEXT = BLACK  # the toolkit's text colour for windows, on this desktop
 
