@@ -28,6 +28,9 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
   }
   if (type == QtFatalMsg &&
       message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) {
+      End("cannot open a window: no Wayland compositor could be reached", "WAYLAND_DISPLAY");
+    }
     End("cannot open a window: no X server could be reached");
   }
   qtHandler(type, context, message);

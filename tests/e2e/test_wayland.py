@@ -1,18 +1,22 @@
 """One game as a native Wayland client of a headless weston, played and read through the
 accessibility bus (a headless compositor takes no injected input): the window's app id and
 title, the pressable controls, a bottom cell pressed as a click would be, and the compositor
-killed under the running game. The cases run in order on the same game."""
+killed under the running game; the cases run in order on the same game. And a game started with
+no compositor to reach."""
 
 import re
+import subprocess
 import time
 import unittest
 
 import layout
 from compositor import Compositor
-from game import Game
+from game import BINARY, Game
 from harness import GameTestCase
 
 DESKTOP_ENTRY_NAME = "org.quandrela.Quandrela"
+UNREACHABLE = re.compile(r"quandrela: cannot open a window: no Wayland compositor could be "
+                         r"reached \(WAYLAND_DISPLAY=quandrela-e2e-none\)")
 LOST = re.compile(r"quandrela: the connection to the Wayland compositor was lost; the game ends "
                   r"\(WAYLAND_DISPLAY=quandrela-e2e-\d+\)")
 # A line of the client's protocol log, which WAYLAND_DEBUG=client asks of libwayland.
@@ -44,6 +48,14 @@ class Wayland(GameTestCase):
                 return game
             game.close()
         raise AssertionError("no suitable board in 10 games")
+
+    def test_0_without_a_compositor_the_game_says_so_and_ends(self):
+        env = {**self.desktop.environment(), **self.compositor.environment(),
+               "WAYLAND_DISPLAY": "quandrela-e2e-none"}
+        ended = subprocess.run([BINARY], env=env, stdin=subprocess.DEVNULL, capture_output=True,
+                               text=True, timeout=10)
+        self.assertEqual(ended.returncode, 1, ended.stderr)
+        self.assertTrue(UNREACHABLE.fullmatch(ended.stderr.splitlines()[-1]), ended.stderr)
 
     def test_1_the_window_carries_the_desktop_entry_name_and_the_title(self):
         game = self.game
