@@ -9,26 +9,20 @@ from harness import GameTestCase
 SCALE = 2
 
 
-def inside_corner(place):
-    """The last pixel inside a label's border, clear of its caption and of the labels over it."""
-    width, height = layout.SIZES[place]
-    return place[0] + width - 3, place[1] + height - 2
-
-
 # Designed pixels, in the window's coordinates at the scale of 1, and the colour each shows.
 SAMPLES = [
     ("the window", (3, 250), layout.WHITE),
     ("the window outside the group box", (360, 120), layout.WHITE),
     ("the group box", (14, 100), layout.WHITE),
-    ("the score label", inside_corner(layout.SCORE), layout.SCORE_ORANGE),
+    ("the score label", layout.inside_corner(layout.SCORE), layout.SCORE_ORANGE),
     ("the score label's left border", (226, 62), layout.BLACK),
-    ("the level column", inside_corner(layout.level(0)), layout.LOOKS["T"][0]),
+    ("the level column", layout.inside_corner(layout.level(0)), layout.LEVEL_GREEN),
     ("the first countdown segment", (51, 158), layout.RED_SEGMENT),
     ("the second countdown segment", (83, 158), layout.SALMON_SEGMENT),
     ("the last countdown segment", (273, 161), layout.SALMON_SEGMENT),
     ("the band behind the bar", (40, 166), layout.BAR_BAND),
     ("the band behind the buttons", (20, 190), layout.STRIP),
-    *((f"the {name} button", inside_corner(place), layout.STRIP) for name, place in
+    *((f"the {name} button", layout.inside_corner(place), layout.STRIP) for name, place in
       (("Pause", layout.PAUSE), ("Continue", layout.CONTINUE), ("Exit", layout.EXIT))),
 ]
 
@@ -60,7 +54,7 @@ class Scale(GameTestCase):
         for r, row in enumerate(game.board(captions)):
             for c, caption in enumerate(row):
                 with self.subTest(row=r, column=c, caption=caption):
-                    corner = inside_corner(layout.cell(r, c))
+                    corner = layout.inside_corner(layout.cell(r, c))
                     self.assertEqual(self.scaled_pixels(image, corner), {layout.LOOKS[caption][0]})
         # A one-pixel border is two pixels wide, with the label's colour beside it.
         left, top = layout.SCORE

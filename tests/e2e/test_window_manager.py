@@ -57,6 +57,8 @@ class WindowManager(GameTestCase):
         # Qt learns where the frame put the window again a moment after it shows.
         game.wait_until(lambda: STATE_PLACES <= game.captions().keys(),
                         "the labels at their places on the accessibility bus")
+        game.wait_until(lambda: game.image().pixel(*layout.inside_corner(layout.SCORE)) ==
+                        layout.SCORE_ORANGE, "the window drawn again")
 
     def test_1_the_frame_is_at_the_designed_place_and_the_class_names_the_desktop_entry(self):
         game = self.game
