@@ -1,7 +1,7 @@
 """What the X server shows and takes of a program's window: its title, its place, its pixels, and
 real pointer clicks and key presses sent through the XTest extension."""
 
-from Xlib import X, XK, Xatom, Xutil, display, protocol
+from Xlib import X, XK, Xatom, Xutil, display, error, protocol
 from Xlib.ext import xtest
 
 
@@ -42,8 +42,12 @@ class XServer:
         clients = [self._display.create_resource_object("window", w) for w in managed.value] \
             if managed else []
         for window in self._root.query_tree().children + clients:
-            owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
-            if owner and owner.value[0] == pid and window.get_attributes().map_state == X.IsViewable:
+            try:
+                owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
+                viewable = window.get_attributes().map_state == X.IsViewable
+            except error.BadWindow:  # gone since it was listed
+                continue
+            if owner and owner.value[0] == pid and viewable:
                 return window
         return None
 
