@@ -19,5 +19,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://quandrela.org/)
 # The libraries come from the executable itself; the window font is drawn from outside it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-liberation2)
+# GNOME and KDE sessions are Wayland by default; with Qt's plug-in the game is a native client.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 
 include(CPack)

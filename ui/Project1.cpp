@@ -17,6 +17,10 @@ static QIcon GameIcon() {
 }
 
 int main(int argc, char** argv) {
+  // The desktop entry's name is the window's id: the app id on Wayland and the class of WM_CLASS
+  // on X11, by which docks and task switchers match the window to its launcher and icon.
+  QGuiApplication::setApplicationName("org.quandrela.Quandrela");
+  QGuiApplication::setDesktopFileName("org.quandrela.Quandrela");
   kit::qt::QtPlatform platform(argc, argv);
   kit::TApplication application(platform);
   kit::Application->Initialize();

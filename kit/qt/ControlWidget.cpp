@@ -7,6 +7,18 @@
 #include "kit/qt/Palette.h"
 
 namespace kit::qt {
+namespace {
+
+// A one-pixel line on the edge pixels of box, filled rather than stroked: a stroke lies half a
+// pixel off the grid and moves by a device pixel at a scale factor of 2.
+void DrawFrame(QPainter& painter, const QRect& box, const QColor& color) {
+  painter.fillRect(box.left(), box.top(), box.width(), 1, color);
+  painter.fillRect(box.left(), box.bottom(), box.width(), 1, color);
+  painter.fillRect(box.left(), box.top(), 1, box.height(), color);
+  painter.fillRect(box.right(), box.top(), 1, box.height(), color);
+}
+
+}  // namespace
 
 ControlWidget::ControlWidget(TControl& control, QWidget* parent)
     : QWidget(parent), control_(control) {
@@ -79,8 +91,7 @@ void LabelWidget::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), Resolve(label_.Color));
   QRect text = rect();
   if (label_.BorderStyle == TStaticBorderStyle::sbsSingle) {
-    painter.setPen(QColor(0, 0, 0));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    DrawFrame(painter, rect(), QColor(0, 0, 0));
     text.adjust(1, 1, -1, -1);
   }
   int align = Qt::AlignTop | Qt::TextSingleLine |
@@ -97,11 +108,9 @@ void GroupBoxWidget::paintEvent(QPaintEvent*) {
   QFontMetrics metrics(font());
   int frameTop = metrics.height() / 2;
   // An etched frame: a shadow line with a light line inside it.
-  QRect frame = rect().adjusted(0, frameTop, -2, -2);
-  painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
-  painter.drawRect(frame);
-  painter.setPen(palette().color(QPalette::Active, QPalette::Light));
-  painter.drawRect(frame.translated(1, 1));
+  QRect frame = rect().adjusted(0, frameTop, -1, -1);
+  DrawFrame(painter, frame, palette().color(QPalette::Active, QPalette::Dark));
+  DrawFrame(painter, frame.translated(1, 1), palette().color(QPalette::Active, QPalette::Light));
   QString caption = QString::fromStdString(box.Caption);
   QRect text(8, 0, metrics.horizontalAdvance(caption), metrics.height());
   painter.fillRect(text, Resolve(box.Color));

@@ -11,9 +11,10 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
-[[noreturn]] void End(const char* what) {
-  const char* display = std::getenv("DISPLAY");
-  std::fprintf(stderr, "%s: %s (DISPLAY=%s)\n", program_invocation_short_name, what,
+// The line ends with the variable that names the display, as the user's environment set it.
+[[noreturn]] void End(const char* what, const char* variable = "DISPLAY") {
+  const char* display = std::getenv(variable);
+  std::fprintf(stderr, "%s: %s (%s=%s)\n", program_invocation_short_name, what, variable,
                display ? display : "not set");
   std::_Exit(EXIT_FAILURE);
 }
@@ -22,8 +23,14 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
   if (message.startsWith(QLatin1String("The X11 connection broke"))) {
     End("the connection to the X server was lost; the game ends");
   }
+  if (message.startsWith(QLatin1String("The Wayland connection broke"))) {
+    End("the connection to the Wayland compositor was lost; the game ends", "WAYLAND_DISPLAY");
+  }
   if (type == QtFatalMsg &&
       message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) {
+      End("cannot open a window: no Wayland compositor could be reached", "WAYLAND_DISPLAY");
+    }
     End("cannot open a window: no X server could be reached");
   }
   qtHandler(type, context, message);

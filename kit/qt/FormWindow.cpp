@@ -14,6 +14,7 @@ namespace kit::qt {
 FormWindow::FormWindow(TForm& form) : form_(form) {
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setPalette(DesignPalette());
   setWindowTitle(QString::fromStdString(form_.Caption));
   PlaceFrame();
   Build(form_, this);

@@ -2,6 +2,13 @@
 
 namespace kit::qt {
 
+QPalette DesignPalette() {
+  const QColor face(0xef, 0xef, 0xef);
+  // Window text, button, light, dark, mid, text, bright text, base, window.
+  return QPalette(Qt::black, face, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8),
+                  Qt::black, Qt::white, Qt::white, face);
+}
+
 QColor ToQColor(TColor color, const QPalette& palette) {
   switch (color) {
     case clWindowText: return palette.color(QPalette::Active, QPalette::WindowText);

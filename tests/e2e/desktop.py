@@ -7,11 +7,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 # The servers are started as the bench and the packaging tests start theirs; the programs
 # started on the desktop end with the test as its servers do (end_with_parent).
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "support"))
-from servers import end_with_parent, start_server, start_xvfb, stop  # noqa: E402,F401
+from servers import SCREEN, end_with_parent, start_server, start_xvfb, stop  # noqa: E402,F401
 
 # Variables of the surrounding session that would lead a program elsewhere than this desktop.
 FOREIGN_VARIABLES = (
@@ -22,12 +23,13 @@ FOREIGN_VARIABLES = (
 
 
 class Desktop:
-    def __init__(self):
+    def __init__(self, screen=SCREEN):
+        """screen: the virtual screen's width x height x depth."""
         self._processes = []
         self._runtime_dir = tempfile.mkdtemp(prefix="quandrela-e2e-")
         self.display = self.bus_address = None
         try:
-            server, self.display = start_xvfb(env=self._server_environment())
+            server, self.display = start_xvfb(env=self._server_environment(), screen=screen)
             self._processes.append(server)
             bus, self.bus_address = start_server([
                 "dbus-daemon", "--session", "--nofork", "--print-address={fd}",
@@ -51,6 +53,21 @@ class Desktop:
         for name in FOREIGN_VARIABLES:
             os.environ.pop(name, None)
         os.environ.update(self.environment())
+
+    def start_window_manager(self, timeout=10):
+        """Openbox, with its own settings only, framing and focusing the windows as a desktop's
+        window manager does; returns once it manages the screen."""
+        self._processes.insert(1, subprocess.Popen(
+            ["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.environment(),
+            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            preexec_fn=end_with_parent))
+        deadline = time.monotonic() + timeout
+        while "window id" not in subprocess.run(
+                ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment(),
+                capture_output=True, text=True).stdout:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"openbox did not start within {timeout} s")
+            time.sleep(0.05)
 
     def close(self):
         # The bus goes first: the accessibility bus launcher follows it, then the X server.

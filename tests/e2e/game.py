@@ -17,19 +17,25 @@ KEY_TIMEOUT = 5  # seconds for a reaction to input to show
 
 
 class Game:
-    def __init__(self, desktop, xserver, reader):
+    def __init__(self, desktop, xserver, reader, environment=None):
+        """environment: variables set for the game beyond the desktop's. Without an X server
+        (a game on a Wayland compositor) the game is seen through the accessibility bus only."""
         self._x, self._reader = xserver, reader
         self._log = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([BINARY], env=desktop.environment(),
+        self.process = subprocess.Popen([BINARY], env={**desktop.environment(), **(environment or {})},
                                         stdin=subprocess.DEVNULL, stdout=self._log,
                                         stderr=subprocess.STDOUT, preexec_fn=end_with_parent)
         try:
-            self.window = self.wait_until(lambda: xserver.window_of(self.process.pid),
-                                          "the game's window on the screen", timeout=15)
+            if xserver:
+                self.window = self.wait_until(lambda: xserver.window_of(self.process.pid),
+                                              "the game's window on the screen", timeout=15)
             self.app = self.wait_until(lambda: reader.application_of(self.process.pid),
                                        "the game on the accessibility bus", timeout=15)
-            self.wait_until(lambda: self.image().pixel(layout.SCORE[0] + 3, layout.SCORE[1] + 14) ==
-                            layout.SCORE_ORANGE, "the window painted")
+            if xserver:
+                scale = float((environment or {}).get("QT_SCALE_FACTOR", 1))
+                painted = [int(scale * (place + offset)) for place, offset in zip(layout.SCORE, (3, 14))]
+                self.wait_until(lambda: self.image().pixel(*painted) == layout.SCORE_ORANGE,
+                                "the window painted")
         except BaseException:
             self.close()
             raise
@@ -48,7 +54,12 @@ class Game:
     # What a screen reader finds.
 
     def labels(self):
-        return self._reader.labels(self.app, self.geometry()[:2])
+        return self._reader.labels(self.app, self.origin())
+
+    def origin(self):
+        """The top left corner of the window's inside on the screen, as the X server has it or,
+        without one, as the accessibility bus does."""
+        return self.geometry()[:2] if self._x else self._reader.origin(self.app)
 
     def label(self, place):
         """The showing label whose top left corner is at place."""
@@ -80,9 +91,7 @@ class Game:
         return accessible.get_name
 
     def accessible_at(self, place):
-        origin = self.geometry()[:2]
-        for accessible, label in zip(self._reader.accessibles(self.app),
-                                     self._reader.labels(self.app, origin)):
+        for accessible, label in zip(self._reader.accessibles(self.app), self.labels()):
             if label.place == place and label.showing:
                 return accessible
         raise AssertionError(f"no accessible at {place}")
@@ -157,14 +166,41 @@ def distance(a, b):
     return max(abs(x - y) for x, y in zip(a, b))
 
 
-def cell_look(image, place):
-    """(background, text colour) of the cell at place: its commonest colour inside the border,
-    and the colour farthest from that."""
-    left, top = place
-    inside = image.pixels(left + 1, top + 1, layout.CELL_WIDTH - 3, layout.CELL_HEIGHT - 2)
+def caption_look(image, box, farthest=distance):
+    """(background, text colour) of the caption in the box (left, top, width, height): its
+    commonest colour, and the colour farthest from that."""
+    inside = image.pixels(*box)
     background = collections.Counter(inside).most_common(1)[0][0]
-    text = max(inside, key=lambda p: distance(p, background))
+    text = max(inside, key=lambda p: farthest(p, background))
     return background, text
+
+
+def cell_inside(place):
+    """The box (left, top, width, height) inside the border of the cell at place, clear of the
+    neighbours that overlap it."""
+    left, top = place
+    return left + 1, top + 1, layout.CELL_WIDTH - 3, layout.CELL_HEIGHT - 2
+
+
+def cell_look(image, place):
+    """(background, text colour) of the cell at place."""
+    return caption_look(image, cell_inside(place))
+
+
+def contrast(a, b):
+    """The contrast ratio of two colours, from their relative luminance as WCAG defines it."""
+    def luminance(colour):
+        r, g, b = (c / 255 / 12.92 if c / 255 <= 0.03928 else ((c / 255 + 0.055) / 1.055) ** 2.4
+                   for c in colour)
+        return 0.2126 * r + 0.7152 * g + 0.0722 * b
+    light, dark = sorted((luminance(a), luminance(b)), reverse=True)
+    return (light + 0.05) / (dark + 0.05)
+
+
+def caption_contrast(image, box):
+    """The contrast of the caption in the box, as drawn: its text against its background."""
+    background, text = caption_look(image, box, farthest=contrast)
+    return contrast(text, background)
 
 
 def highlighted_columns(image):

@@ -3,7 +3,7 @@
 import unittest
 
 import layout
-from desktop import Desktop
+from desktop import SCREEN, Desktop
 from game import Game
 from xserver import XServer
 
@@ -13,11 +13,12 @@ class GameTestCase(unittest.TestCase):
 
     desktop = xserver = reader = None
     games = []
+    screen = SCREEN  # the virtual screen the desktop is made with
 
     @classmethod
     def setUpClass(cls):
         if GameTestCase.desktop is None:
-            desktop = Desktop()
+            desktop = Desktop(cls.screen)
             desktop.use_here()
             import screenreader  # connects to the bus that the environment names
             GameTestCase.desktop = desktop
@@ -33,11 +34,11 @@ class GameTestCase(unittest.TestCase):
         GameTestCase.desktop.close()
 
     @classmethod
-    def launch(cls, suits=lambda game: True, attempts=10):
-        """Starts the game, again until its random board suits the case; one that does not
-        is left through Exit."""
+    def launch(cls, suits=lambda game: True, attempts=10, environment=None):
+        """Starts the game, with the environment's variables beyond the desktop's, again until
+        its random board suits the case; one that does not is left through Exit."""
         for _ in range(attempts):
-            game = Game(cls.desktop, cls.xserver, cls.reader)
+            game = Game(cls.desktop, cls.xserver, cls.reader, environment)
             cls.games.append(game)
             if suits(game):
                 return game

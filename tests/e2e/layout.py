@@ -44,12 +44,20 @@ def centre(place):
     return place[0] + width // 2, place[1] + height // 2
 
 
+def inside_corner(place):
+    """The last pixel inside a label's border, clear of its caption and of the labels over it."""
+    width, height = SIZES[place]
+    return place[0] + width - 3, place[1] + height - 2
+
+
 # Colours as the screen shows them, (red, green, blue).
 BLACK, WHITE = (0, 0, 0), (255, 255, 255)
 CREAM = 244, 236, 187
 HIGHLIGHT = 23, 17, 253
 RED_SEGMENT, SALMON_SEGMENT = (223, 0, 0), (255, 111, 111)
 BAR_BAND = 244, 242, 179  # the band that the countdown bar lies on
+STRIP = 252, 206, 101  # the message strip: its bands and its buttons
+LEVEL_GREEN = 187, 207, 171  # the level column
 SCORE_ORANGE = 255, 128, 64
 WINDOW_TEXT = BLACK  # the toolkit's text colour for windows, on this desktop
 

@@ -51,11 +51,12 @@ class ScreenReader:
         self._listener = None
 
     def application_of(self, pid):
-        """The process's accessible application, or None while it has not shown up."""
+        """The process's accessible application with its window, or None while it has not
+        shown up. (Under GTK's platform theme the process has a second one, GTK's, without.)"""
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
-            if app is not None and app.get_process_id() == pid:
+            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
                 return app
         return None
 
@@ -66,6 +67,12 @@ class ScreenReader:
     @staticmethod
     def window_name(app):
         return ScreenReader.window(app).get_name()
+
+    @staticmethod
+    def origin(app):
+        """The window's top left corner on the screen, as the toolkit reports it."""
+        ext = ScreenReader.window(app).get_extents(Atspi.CoordType.SCREEN)
+        return ext.x, ext.y
 
     def labels(self, app, origin):
         """Every label and group box of the window, in the order of the tree, with its place

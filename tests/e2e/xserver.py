@@ -1,7 +1,7 @@
 """What the X server shows and takes of a program's window: its title, its place, its pixels, and
 real pointer clicks and key presses sent through the XTest extension."""
 
-from Xlib import X, XK, Xatom, display, protocol
+from Xlib import X, XK, Xatom, Xutil, display, error, protocol
 from Xlib.ext import xtest
 
 
@@ -36,10 +36,18 @@ class XServer:
         self._display.close()
 
     def window_of(self, pid):
-        """The mapped top-level window of the process, or None."""
-        for window in self._root.query_tree().children:
-            owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
-            if owner and owner.value[0] == pid and window.get_attributes().map_state == X.IsViewable:
+        """The mapped top-level window of the process, or None. Under a window manager that
+        frames its clients, that is a client that it lists."""
+        managed = self._root.get_full_property(self._atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
+        clients = [self._display.create_resource_object("window", w) for w in managed.value] \
+            if managed else []
+        for window in self._root.query_tree().children + clients:
+            try:
+                owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
+                viewable = window.get_attributes().map_state == X.IsViewable
+            except error.BadWindow:  # gone since it was listed
+                continue
+            if owner and owner.value[0] == pid and viewable:
                 return window
         return None
 
@@ -93,6 +101,35 @@ class XServer:
             window=window, client_type=protocols,
             data=(32, [self._atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
         window.send_event(event)
+        self._display.sync()
+
+    # What a window manager does to a window it frames, asked of it as a task bar asks.
+
+    def wm_class(self, window):
+        return window.get_wm_class()
+
+    def frame_extents(self, window):
+        """(left, right, top, bottom) of the frame round the window's inside."""
+        extents = window.get_full_property(self._atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL)
+        return tuple(extents.value) if extents else (0, 0, 0, 0)
+
+    def iconic(self, window):
+        """Whether the window manager holds the window iconified (ICCCM's WM_STATE)."""
+        state = window.get_full_property(self._atom("WM_STATE"), self._atom("WM_STATE"))
+        return bool(state) and state.value[0] == Xutil.IconicState
+
+    def iconify(self, window):
+        self._ask_window_manager(window, "WM_CHANGE_STATE", [Xutil.IconicState, 0, 0, 0, 0])
+
+    def restore(self, window):
+        """Restores and activates the window, as a click on its task bar entry does."""
+        self._ask_window_manager(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])
+
+    def _ask_window_manager(self, window, message, data):
+        event = protocol.event.ClientMessage(window=window, client_type=self._atom(message),
+                                             data=(32, data))
+        self._root.send_event(event, event_mask=X.SubstructureRedirectMask |
+                              X.SubstructureNotifyMask)
         self._display.sync()
 
     def _keycode(self, name):

@@ -17,10 +17,10 @@ def end_with_parent():
     ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
-def start_xvfb(options=(), env=None, stderr=subprocess.DEVNULL, timeout=10):
+def start_xvfb(options=(), env=None, stderr=subprocess.DEVNULL, timeout=10, screen=SCREEN):
     """Xvfb on the first free display: returns the process and the display's name, ":N"."""
     process, number = start_server(
-        ["Xvfb", "-displayfd", "{fd}", "-screen", "0", SCREEN, "-nolisten", "tcp", *options],
+        ["Xvfb", "-displayfd", "{fd}", "-screen", "0", screen, "-nolisten", "tcp", *options],
         "the X server's display number", env, stderr, timeout)
     return process, ":" + number
 
