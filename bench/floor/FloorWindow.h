@@ -10,8 +10,8 @@
 #include "bench/geometry/DesignedGeometry.h"
 
 // The game's window drawn with the least Qt needs: one FloorLabel for each designed label, with
-// its designed caption and colours, where a game lays it out when the window is shown, on the
-// window's and the group box's backgrounds. The template label is there, never drawn.
+// its designed caption and colours, where a game lays it out when the window is shown, and one
+// without a caption for the group box's background. The template label is there, never drawn.
 class FloorWindow : public QWidget {
  public:
   FloorWindow();
@@ -22,6 +22,10 @@ class FloorWindow : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // A label at a place in the window's client area.
+  void Place(std::string_view name, const QRect& client);
+
   std::map<std::string, FloorLabel*, std::less<>> labels_;
-  QColor background_, boxBackground_;
+  QColor background_;
+  FloorLabel* box_;
 };
