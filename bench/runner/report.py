@@ -170,23 +170,28 @@ def machine():
 
 
 METHOD = """How: each program runs alone on the bench's own Xvfb and is watched from outside, at the
-X server. Start-up: from the moment the bench starts the process to the first repaint after
-which the board's pixels are those of the settled window. Memory: VmHWM of /proc/PID/status,
-for the game after five turns, for the baseline (which has no turns) once its window has
-settled. Ticks: every repaint is reported by the DAMAGE extension and stamped on arrival with
-the monotonic clock; a tick's moment is the first repaint of the countdown bar within 250 ms of
-its ideal moment (500 ms steps from the turn's start, up to 3500 ms), the scroll's is the first
-repaint of the board's upper rows, ideally 3700 ms after the turn's start; each turn starts at
-the scroll that ended the last one, the first at the repaint of the click that started the
-clock. Errors are absolute. Turn period: between successive scrolls; it is judged on each run's
-mean (first scroll to last), in which the scrolls' own early or late sightings cancel out,
-rounded to the whole ms of the target.
-Input latency: from sending Left or Right through XTest, half-way
-between two ticks, to the first repaint of the bottom row. CPU: user plus system time of all
-threads (/proc/PID/task/*/schedstat, in ns), over the five turns without keys and over the idle
-seconds after the window settled and before the first click; wake-ups are the threads' context
-switches over those idle seconds. The coarse timer's CPU per turn is what Qt itself costs for
-the same eight repaints a turn. The game picks a new random board at every start: to keep it
-running, the bench reads the board from the screen and steers clear of "End" cells, with keys
-if it must. The coarse timer is bench/coarse: the same turn on a QTimer of type
-Qt::CoarseTimer in the baseline's window, measured the same way."""
+X server, first with no session bus (the accessibility bus off), then on a session bus whose
+accessibility bus is on. The baseline is bench/baseline: a bare Qt window with the game's 62
+labels as plain QLabels and no logic. The floor is bench/floor: 62 plain widgets that paint a
+background, a one-pixel border and a caption, and make on a precise QTimer exactly the visible
+changes of the game's turn. Start-up: from the moment the bench starts the process to the first
+repaint after which the board's pixels are those of the settled window. Memory: VmHWM of
+/proc/PID/status, for the game after five turns, for the baseline (which has no turns) once its
+window has settled; the growth is VmRSS after 10 and after 1,000 scrolls, each brought by a
+click on the bottom level label with no column chosen. Ticks: every repaint is reported by the
+DAMAGE extension and stamped on arrival with the monotonic clock. The scroll is the first
+repaint of the board's upper rows after half a turn; the turn period is each run's mean, first
+scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to 3500 ms and the
+scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at the median of
+the offsets of all of the run's sightings from it, first counted from the click that started
+the clock. A tick's sighting is the first repaint of the countdown bar within 250 ms of its
+ideal moment; a tick with none is not seen; a frame of the window further than 50 ms from every
+ideal moment, and not within 50 ms after the click or a key, is a repaint off the timeline.
+Errors are absolute. The turn period is judged on each run's mean, rounded to the whole ms of
+the target. Input latency: from sending Left or Right through XTest, half-way between two ticks,
+to the first repaint of the bottom row. CPU: user plus system time of all threads
+(/proc/PID/task/*/schedstat, in ns), over the turns without keys and over the idle seconds
+after the window settled and before the first click; wake-ups are the threads' context switches
+over those idle seconds. The game picks a new random board at every start: to keep it running,
+the bench reads the board from the screen and steers clear of "End" cells, with keys if it
+must."""
