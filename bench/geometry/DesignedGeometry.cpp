@@ -56,4 +56,20 @@ QRect SegmentRect(const designed::Label& segment) {
   return rect;
 }
 
+const designed::Label& BandLabel(const designed::Layout& band) {
+  for (const designed::Label& label : designed::Labels) {
+    if (label.Field == band.Field) return label;
+  }
+  throw std::invalid_argument("a band of the message strip with no designed label");
+}
+
+QRect BandRect(const designed::Layout& band) {
+  designed::Label moved = BandLabel(band);
+  moved.Left = band.Left;
+  moved.Top = band.Top;
+  moved.Width = band.Width;
+  moved.Height = band.Height;
+  return ClientRect(moved);
+}
+
 }  // namespace bench

@@ -32,4 +32,8 @@ std::array<const designed::Label*, SegmentCount> Segments();
 // A segment as a game lays it out when the window is shown.
 QRect SegmentRect(const designed::Label& segment);
 
+// The label of a band of the message strip, and its bounds as a new game lays it out.
+const designed::Label& BandLabel(const designed::Layout& band);
+QRect BandRect(const designed::Layout& band);
+
 }  // namespace bench

@@ -1,6 +1,6 @@
 // Prints, as JSON, what the bench runner needs to know about the main window: its client
-// size, the board's cells (bottom row first), the countdown bar, the colours that mark an
-// "End" cell and the chosen bottom cell, all read from the game's own tables.
+// size, the board's cells (bottom row first), the countdown bar, the bottom level label, the
+// colours that mark an "End" cell and the chosen bottom cell, all read from the game's own tables.
 #include <QRect>
 #include <iostream>
 #include <sstream>
@@ -47,7 +47,8 @@ int main() {
   bool firstColor = true;
   for (rules::CellCode code = 0; code < rules::CellCodeCount; ++code) {
     const rules::CellCodeRow* row = rules::FindCellCode(code);
-    if (row->Effect.Kind == rules::EffectKind::End) Append(endColors, firstColor, Rgb(row->Background));
+    if (row->Effect.Kind == rules::EffectKind::End)
+      Append(endColors, firstColor, Rgb(row->Background));
   }
 
   QSize client = bench::ClientSize();
@@ -55,6 +56,8 @@ int main() {
             << "\"columns\": " << rules::ColumnCount << ", "
             << "\"cells\": [" << cells.str() << "], "
             << "\"bar\": " << Json(bar) << ", "
+            << "\"bottomLevel\": " << Json(bench::ClientRect(bench::FindLabel("StaticText6")))
+            << ", "
             << "\"endColors\": [" << endColors.str() << "], "
             << "\"highlight\": " << Rgb(rules::HighlightColor) << "}\n";
   return 0;

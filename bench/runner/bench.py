@@ -1,7 +1,7 @@
 #!/usr/bin/python3
-"""Measures the game beside a bare Qt window, on a private virtual X server, and prints every
-figure with its target. The quick mode checks in a few seconds that each figure can still be
-measured and judges none of them."""
+"""Measures the game beside a bare Qt window and the floor, on a private virtual X server, with
+the accessibility bus off and on, and prints every figure with its target. The quick mode checks
+in a few seconds that each figure can still be measured and judges none of them."""
 
 import argparse
 import datetime
@@ -14,15 +14,15 @@ from dataclasses import dataclass
 
 sys.dont_write_bytecode = True  # nothing written into the source tree
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-# The private X server that the tests start too.
+# The private X server and session bus that the end-to-end tests start too.
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
-                                "support"))
+                                "e2e"))
 
 import report  # noqa: E402
 import session  # noqa: E402
 from layout import Layout  # noqa: E402
+from desktop import Desktop  # noqa: E402
 from screen import ProgramEnded, Screen  # noqa: E402
-from xserver import VirtualX  # noqa: E402
 
 ATTEMPTS = 3  # a game that ends anyway (the pilot could not steer clear) is run again
 
@@ -33,12 +33,20 @@ class Plan:
     idle_ms: int
     clean_turns: int  # clock running, no keys: tick accuracy, CPU, then memory
     key_turns: int  # an arrow key between ticks: input latency, tick accuracy
-    coarse_turns: int
+    accessible_turns: int  # with the accessibility bus on: CPU only
+    growth: tuple  # memory is read after this many scrolls
     warm_up: bool
 
+    def accessible(self):
+        """What is measured with the accessibility bus on: start-up and CPU per turn."""
+        return dataclasses.replace(self, idle_ms=0, clean_turns=self.accessible_turns,
+                                   key_turns=0)
 
-FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, coarse_turns=5, warm_up=True)
-QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, coarse_turns=1, warm_up=False)
+
+FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, accessible_turns=3,
+            growth=(10, 1000), warm_up=True)
+QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, accessible_turns=1,
+             growth=(10, 20), warm_up=False)
 
 
 def main():
@@ -59,7 +67,7 @@ def main():
     programs = {
         "game": os.path.join(args.build_dir, "quandrela"),
         "baseline": os.path.join(args.build_dir, "bench", "bench_baseline"),
-        "coarse": os.path.join(args.build_dir, "bench", "bench_coarse_clock"),
+        "floor": os.path.join(args.build_dir, "bench", "bench_floor"),
         "layout": os.path.join(args.build_dir, "bench", "bench_layout"),
     }
     for name, path in programs.items():
@@ -71,14 +79,17 @@ def main():
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         log = os.path.join(work, "programs.log")
+        desktop = Desktop()
         try:
-            with VirtualX(os.path.join(work, "xvfb.log")) as x:
-                results = measure(Screen(x.display), layout, programs,
-                                  session.program_env(x.display, runtime), log, plan)
+            envs = {False: session.program_env(desktop.display, runtime),
+                    True: session.program_env(desktop.display, runtime, desktop.bus_address)}
+            results = measure(Screen(desktop.display), layout, programs, envs, log, plan)
         except (session.MeasurementError, ProgramEnded) as error:
             with open(log, errors="replace") as f:
                 sys.stderr.write(f.read()[-4000:])
             sys.exit(f"bench: {type(error).__name__}: {error}")
+        finally:
+            desktop.close()
     publish(results, not args.quick, markdown, args.build_dir)
     if args.quick:
         unmeasured = [f.name for f in results["figures"] if f.holds is None]
@@ -86,33 +97,44 @@ def main():
             sys.exit("bench: not measured: " + ", ".join(unmeasured))
 
 
-def measure(screen, layout, programs, env, log, plan):
-    games, baselines, coarse, retries = [], [], [], 0
+def measure(screen, layout, programs, envs, log, plan):
+    """`envs`: the programs' environments without (False) and with (True) the accessibility
+    bus."""
+    runs = {name: [] for name in ("games", "baselines", "floors", "accessible_games",
+                                  "accessible_baselines", "accessible_floors")}
+    retries = [0]
     load_before = load_average()
     gc.disable()  # no collector pauses in the middle of a timing
     if plan.warm_up:  # the first start of each reads fonts and libraries from disk
-        session.measure_start(screen, layout, [programs["game"]], env, log)
-        session.measure_start(screen, layout, [programs["baseline"]], env, log)
-    for run in range(plan.runs):
-        print(f"run {run + 1} of {plan.runs}", file=sys.stderr, flush=True)
+        session.measure_start(screen, layout, [programs["game"]], envs[False], log)
+        session.measure_start(screen, layout, [programs["baseline"]], envs[False], log)
+
+    def game(env, game_plan):
         for attempt in range(ATTEMPTS):
             try:
-                games.append(session.measure_game(screen, layout, [programs["game"]], env, log,
-                                                  plan))
-                break
+                return session.measure_game(screen, layout, [programs["game"]], env, log,
+                                            game_plan)
             except ProgramEnded:
-                retries += 1
+                retries[0] += 1
                 if attempt == ATTEMPTS - 1:
                     raise
             gc.collect()
-        baselines.append(session.measure_start(screen, layout, [programs["baseline"]], env,
-                                                  log))
-        coarse.append(session.measure_coarse(screen, layout, [programs["coarse"]], env, log,
-                                             plan))
-        gc.collect()
-    return {"games": games, "baselines": baselines, "coarse": coarse, "retries": retries,
-            "load": (load_before, load_average()),
-            "figures": report.figures(games, baselines, coarse, plan.idle_ms / 1000)}
+
+    for run in range(plan.runs):
+        print(f"run {run + 1} of {plan.runs}", file=sys.stderr, flush=True)
+        for accessible, prefix in ((False, ""), (True, "accessible_")):
+            env = envs[accessible]
+            runs[prefix + "games"].append(game(env, plan.accessible() if accessible else plan))
+            runs[prefix + "baselines"].append(
+                session.measure_start(screen, layout, [programs["baseline"]], env, log))
+            runs[prefix + "floors"].append(
+                session.measure_floor(screen, layout, [programs["floor"]], env, log,
+                                      plan.accessible() if accessible else plan))
+            gc.collect()
+    runs["growth"] = session.measure_growth(screen, layout, [programs["game"]], envs[False], log,
+                                            plan.growth)
+    return {**runs, "retries": retries[0], "load": (load_before, load_average()),
+            "figures": report.figures(runs, plan.idle_ms / 1000)}
 
 
 def load_average():
@@ -129,16 +151,21 @@ def root_dir():
 def publish(results, judged, markdown, build_dir):
     figs = results["figures"]
     turns = [g.turns for g in results["games"]]
+    def sightings(runs_of):
+        turns = [r.turns for r in runs_of]
+        return (f"{sum(len(t.tick_errors) for t in turns)} ticks and scrolls seen "
+                f"({sum(t.missing_ticks for t in turns)} ticks not seen, "
+                f"{sum(t.extra_frames for t in turns)} repaints off the timeline)")
+
+    turns = [g.turns for g in results["games"]]
     counts = (
-        f"{len(results['games'])} runs of each program, alternating; "
-        f"{sum(len(t.tick_errors) for t in turns)} ticks seen "
-        f"({sum(t.missing_ticks for t in turns)} not seen), "
+        f"{len(results['games'])} runs of each program, alternating, with the accessibility bus "
+        f"off and then on; game: {sightings(results['games'])}, "
         f"{sum(len(t.latencies) for t in turns)} keys timed "
         f"({sum(t.keys_unseen for t in turns)} without a repaint seen), "
         f"{sum(t.pilot_keys for t in turns)} keys pressed to steer clear of an \"End\" "
         f"during the turns without keys, {results['retries']} games ended early and run again; "
-        f"coarse timer: {sum(len(c.turns.tick_errors) for c in results['coarse'])} ticks seen "
-        f"({sum(c.turns.missing_ticks for c in results['coarse'])} not seen). "
+        f"floor: {sightings(results['floors'])}. "
         f"Load average before and after: {results['load'][0]}, {results['load'][1]}.")
     print(report.text_table(figs, judged))
     print(counts)

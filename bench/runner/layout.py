@@ -43,6 +43,7 @@ class Layout:
         self.cells = [Rect(*c) for c in data["cells"]]
         self.rows = len(self.cells) // self.columns
         self.bar = Rect(*data["bar"])
+        self.bottom_level = Rect(*data["bottomLevel"])
         self.end_colors = {tuple(c) for c in data["endColors"]}
         self.highlight = tuple(data["highlight"])
         self.board = _union(self.cells)

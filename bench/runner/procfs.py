@@ -39,8 +39,17 @@ def wakeups(pid):
     return total
 
 
-def peak_rss_kib(pid):
+def _status_kib(pid, name):
     for line in _read(f"/proc/{pid}/status").splitlines():
-        if line.startswith("VmHWM:"):
+        if line.startswith(name + ":"):
             return int(line.split()[1])
-    raise RuntimeError(f"process {pid} has no VmHWM")
+    raise RuntimeError(f"process {pid} has no {name}")
+
+
+def peak_rss_kib(pid):
+    return _status_kib(pid, "VmHWM")
+
+
+def rss_kib(pid):
+    """Resident memory now."""
+    return _status_kib(pid, "VmRSS")

@@ -12,27 +12,30 @@ from stats import median, percentile, spread
 class Figure:
     name: str
     game: str  # min / median / max
-    other: str  # the same for the baseline or the coarse timer
+    other: str  # the same for the baseline or the floor
     measured: str
-    target: str
+    target: str  # "–": shown, with nothing to hold to
     holds: bool | None  # None: not measured
     miss: str = ""  # by how much, when it does not hold
 
     def verdict(self, judged):
         if self.holds is None:
             return "not measured"
+        if self.target == "–":
+            return "shown"
         if not judged:
             return "not judged (quick)"
         return "yes" if self.holds else f"NO, {self.miss}"
 
 
-def _ratio_figure(name, game, baseline, digits):
-    if not game or not baseline:
-        return Figure(name, spread(game, digits), spread(baseline, digits), "–",
-                      "game ÷ baseline ≤ 1.10", None)
-    ratio = median(game) / median(baseline)
-    return Figure(name, spread(game, digits), spread(baseline, digits), f"{ratio:.2f}",
-                  "game ÷ baseline ≤ 1.10", ratio <= 1.10, f"{ratio - 1.10:+.2f} over")
+def _ratio_figure(name, game, other, digits, limit, divisor="baseline"):
+    """A figure judged on the ratio of the medians; without a limit, only shown."""
+    target = f"game ÷ {divisor} ≤ {limit:.2f}" if limit else "–"
+    if not game or not other:
+        return Figure(name, spread(game, digits), spread(other, digits), "–", target, None)
+    ratio = median(game) / median(other)
+    return Figure(name, spread(game, digits), spread(other, digits), f"{ratio:.2f}", target,
+                  not limit or ratio <= limit, f"{ratio - (limit or 0):+.2f} over")
 
 
 def _limit_figure(name, game, other, value, limit, unit, digits=2):
@@ -44,15 +47,24 @@ def _limit_figure(name, game, other, value, limit, unit, digits=2):
                   value <= limit, f"{value - limit:.{digits}f} {unit} over".replace("  ", " "))
 
 
-def figures(games, baselines, coarse, idle_s):
+def _growth_figure(growth):
+    name = f"resident memory growth, {growth.scrolls[0]} to {growth.scrolls[-1]} scrolls (KiB)"
+    if len(growth.rss_kib) < 2:
+        return Figure(name, "–", "", "–", "≤ 64 KiB", None)
+    grown = growth.rss_kib[-1] - growth.rss_kib[0]
+    return _limit_figure(name, " then ".join(f"{r} KiB" for r in growth.rss_kib), "", grown, 64,
+                         "KiB", 0)
+
+
+def figures(runs, idle_s):
+    games, floors = runs["games"], runs["floors"]
     turns = [g.turns for g in games]
     errors = [abs(e) for t in turns for e in t.tick_errors]
-    coarse_errors = [abs(e) for c in coarse for e in c.turns.tick_errors]
+    floor_errors = [abs(e) for f in floors for e in f.turns.tick_errors]
     periods = [p for t in turns for p in t.periods]
     mean_periods = [t.mean_period for t in turns if t.mean_period is not None]
-    coarse_periods = [p for c in coarse for p in c.turns.periods]
+    floor_periods = [p for f in floors for p in f.turns.periods]
     latencies = [x for t in turns for x in t.latencies]
-    cpu = [g.cpu_per_turn_ms for g in games]
     idle_cpu = [g.idle_cpu_ms for g in games]
     idle_wakeups = [g.idle_wakeups for g in games]
     mib = 1024
@@ -60,15 +72,23 @@ def figures(games, baselines, coarse, idle_s):
     def pct(samples, p):
         return percentile(samples, p) if samples else None
 
+    def cpu(runs_of):
+        return [r.cpu_per_turn_ms for r in runs_of]
+
+    def startups(runs_of):
+        return [r.startup_ms for r in runs_of]
+
     result = [
-        _ratio_figure("start-up (ms)", [g.startup_ms for g in games],
-                      [b.startup_ms for b in baselines], 1),
+        _ratio_figure("start-up (ms)", startups(games), startups(runs["baselines"]), 1, 1.05),
+        _ratio_figure("start-up, accessibility bus on (ms)", startups(runs["accessible_games"]),
+                      startups(runs["accessible_baselines"]), 1, 1.05),
         _ratio_figure("peak RSS after five turns (MiB)", [g.peak_rss_kib / mib for g in games],
-                      [b.peak_rss_kib / mib for b in baselines], 2),
-        _limit_figure("tick error, median (ms)", spread(errors, 3), spread(coarse_errors, 3),
+                      [b.peak_rss_kib / mib for b in runs["baselines"]], 2, 1.10),
+        _growth_figure(runs["growth"]),
+        _limit_figure("tick error, median (ms)", spread(errors, 3), spread(floor_errors, 3),
                       median(errors) if errors else None, 1, "ms", 3),
         _limit_figure("tick error, 95th percentile (ms)", "",
-                      f"{pct(coarse_errors, 95):.3f}" if coarse_errors else "–",
+                      f"{pct(floor_errors, 95):.3f}" if floor_errors else "–",
                       pct(errors, 95), 3, "ms", 3),
     ]
     if mean_periods:
@@ -76,20 +96,20 @@ def figures(games, baselines, coarse, idle_s):
         # run's mean lands within a fraction of a ms either side of 3700 by the sightings alone.
         low, high = round(min(mean_periods)), round(max(mean_periods))
         miss = f"{max(3700 - low, high - 3703)} ms outside"
-        result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3),
+        result.append(Figure("turn period (ms)", spread(periods, 3), spread(floor_periods, 3),
                              f"run means {min(mean_periods):.3f} to {max(mean_periods):.3f}",
                              "3700 to 3703 ms", low >= 3700 and high <= 3703, miss))
     else:
-        result.append(Figure("turn period (ms)", spread(periods, 3), spread(coarse_periods, 3), "–",
+        result.append(Figure("turn period (ms)", spread(periods, 3), spread(floor_periods, 3), "–",
                              "3700 to 3703 ms", None))
     result += [
         _limit_figure("input latency, median (ms)", spread(latencies, 3), "",
                       median(latencies) if latencies else None, 4, "ms", 3),
         _limit_figure("input latency, 99th percentile (ms)", "", "", pct(latencies, 99), 16,
                       "ms", 3),
-        _limit_figure("CPU per turn, median run (ms)", spread(cpu, 3),
-                      spread([c.cpu_per_turn_ms for c in coarse], 3),
-                      median(cpu) if cpu else None, 2, "ms", 3),
+        _ratio_figure("CPU per turn (ms)", cpu(games), cpu(floors), 3, 1.10, "floor"),
+        _ratio_figure("CPU per turn, accessibility bus on (ms)", cpu(runs["accessible_games"]),
+                      cpu(runs["accessible_floors"]), 3, None, "floor"),
         _limit_figure(f"CPU over {idle_s:g} idle s before the first click, worst run (ms)",
                       spread(idle_cpu, 3), "", max(idle_cpu) if idle_cpu else None, 0.1, "ms", 3),
         _limit_figure(f"wake-ups over {idle_s:g} idle s, worst run", spread(idle_wakeups, 0), "",
@@ -98,7 +118,7 @@ def figures(games, baselines, coarse, idle_s):
     return result
 
 
-HEADER = ("figure", "game: min / median / max", "baseline or coarse timer", "measured", "target",
+HEADER = ("figure", "game: min / median / max", "baseline or floor", "measured", "target",
           "holds")
 
 
@@ -150,23 +170,28 @@ def machine():
 
 
 METHOD = """How: each program runs alone on the bench's own Xvfb and is watched from outside, at the
-X server. Start-up: from the moment the bench starts the process to the first repaint after
-which the board's pixels are those of the settled window. Memory: VmHWM of /proc/PID/status,
-for the game after five turns, for the baseline (which has no turns) once its window has
-settled. Ticks: every repaint is reported by the DAMAGE extension and stamped on arrival with
-the monotonic clock; a tick's moment is the first repaint of the countdown bar within 250 ms of
-its ideal moment (500 ms steps from the turn's start, up to 3500 ms), the scroll's is the first
-repaint of the board's upper rows, ideally 3700 ms after the turn's start; each turn starts at
-the scroll that ended the last one, the first at the repaint of the click that started the
-clock. Errors are absolute. Turn period: between successive scrolls; it is judged on each run's
-mean (first scroll to last), in which the scrolls' own early or late sightings cancel out,
-rounded to the whole ms of the target.
-Input latency: from sending Left or Right through XTest, half-way
-between two ticks, to the first repaint of the bottom row. CPU: user plus system time of all
-threads (/proc/PID/task/*/schedstat, in ns), over the five turns without keys and over the idle
-seconds after the window settled and before the first click; wake-ups are the threads' context
-switches over those idle seconds. The coarse timer's CPU per turn is what Qt itself costs for
-the same eight repaints a turn. The game picks a new random board at every start: to keep it
-running, the bench reads the board from the screen and steers clear of "End" cells, with keys
-if it must. The coarse timer is bench/coarse: the same turn on a QTimer of type
-Qt::CoarseTimer in the baseline's window, measured the same way."""
+X server, first with no session bus (the accessibility bus off), then on a session bus whose
+accessibility bus is on. The baseline is bench/baseline: a bare Qt window with the game's 62
+labels as plain QLabels and no logic. The floor is bench/floor: 62 plain widgets that paint a
+background, a one-pixel border and a caption, and make on a precise QTimer exactly the visible
+changes of the game's turn. Start-up: from the moment the bench starts the process to the first
+repaint after which the board's pixels are those of the settled window. Memory: VmHWM of
+/proc/PID/status, for the game after five turns, for the baseline (which has no turns) once its
+window has settled; the growth is VmRSS after 10 and after 1,000 scrolls, each brought by a
+click on the bottom level label with no column chosen. Ticks: every repaint is reported by the
+DAMAGE extension and stamped on arrival with the monotonic clock. The scroll is the first
+repaint of the board's upper rows after half a turn; the turn period is each run's mean, first
+scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to 3500 ms and the
+scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at the median of
+the offsets of all of the run's sightings from it, first counted from the click that started
+the clock. A tick's sighting is the first repaint of the countdown bar within 250 ms of its
+ideal moment; a tick with none is not seen; a frame of the window further than 50 ms from every
+ideal moment, and not within 50 ms after the click or a key, is a repaint off the timeline.
+Errors are absolute. The turn period is judged on each run's mean, rounded to the whole ms of
+the target. Input latency: from sending Left or Right through XTest, half-way between two ticks,
+to the first repaint of the bottom row. CPU: user plus system time of all threads
+(/proc/PID/task/*/schedstat, in ns), over the turns without keys and over the idle seconds
+after the window settled and before the first click; wake-ups are the threads' context switches
+over those idle seconds. The game picks a new random board at every start: to keep it running,
+the bench reads the board from the screen and steers clear of "End" cells, with keys if it
+must."""

@@ -91,7 +91,7 @@ class Screen:
         return [r for r in self.repaints if r.window == window and after_ns <= r.t < before_ns]
 
     def forget(self):
-        """Drops what was seen so far, before a new program starts."""
+        """Drops what was seen so far: before a new program starts, or what is no longer needed."""
         self.repaints = []
         self.mapped = []
 

@@ -6,6 +6,7 @@ from dataclasses import dataclass, field
 
 import procfs
 import timeline
+from desktop import FOREIGN_VARIABLES
 from pilot import DEFAULT_COLUMN, Pilot
 from screen import ProgramEnded, now_ns
 from servers import stop
@@ -27,12 +28,15 @@ class MeasurementError(Exception):
 
 @dataclass
 class Turns:
-    tick_errors: list = field(default_factory=list)  # ms
-    missing_ticks: int = 0
+    start: int = 0  # ns, when the click that started the clock was seen
     scrolls: list = field(default_factory=list)  # ns, when each scroll was seen
+    keys: list = field(default_factory=list)  # ns, when each arrow key was sent
     latencies: list = field(default_factory=list)  # ms from key to repaint
     keys_unseen: int = 0
     pilot_keys: int = 0  # keys pressed only to steer clear of an "End"
+    tick_errors: list = field(default_factory=list)  # ms, against the run's ideal timeline
+    missing_ticks: int = 0
+    extra_frames: int = 0  # repaints off the timeline
 
     @property
     def periods(self):
@@ -46,6 +50,16 @@ class Turns:
         if len(self.scrolls) < 2:
             return None
         return (self.scrolls[-1] - self.scrolls[0]) / MS / (len(self.scrolls) - 1)
+
+    def judge(self, screen, window, layout):
+        """Matches every repaint since the start to the run's ideal timeline."""
+        seen = screen.repaints_of(window, self.start, self.scrolls[-1] + 1)
+        judged = timeline.judge(self.start, self.scrolls,
+                                [r.t for r in seen if r.touches(layout.bar)], [r.t for r in seen],
+                                self.keys, self.mean_period or timeline.SCROLL_MS)
+        self.tick_errors = judged.errors
+        self.missing_ticks = judged.missing
+        self.extra_frames = judged.extras
 
 
 class Program:
@@ -122,8 +136,9 @@ class Program:
         return found[0]
 
     def play_turns(self, layout, anchor, count, turns, pilot=None, keys=False):
-        """Watches `count` turns from `anchor`; returns the last scroll. With keys, presses an
-        arrow half-way between bar ticks and times the bottom row's repaint."""
+        """Watches `count` turns from `anchor` (the last scroll, or the clock's start); returns
+        the last scroll. With keys, presses an arrow half-way between bar ticks and times the
+        bottom row's repaint."""
         for _ in range(count):
             if pilot:
                 self._steer(layout, anchor, pilot, keys, turns)
@@ -132,11 +147,6 @@ class Program:
                                        timeline.SCROLL_TIMEOUT_MS - timeline.SCROLL_SEARCH_FROM_MS)
             if scroll is None:
                 raise MeasurementError("no scroll seen")
-            bars = [r.t for r in self.screen.repaints_of(self.window, anchor, scroll.t)
-                    if r.touches(layout.bar)]
-            errors, missing = timeline.tick_errors(bars, anchor, scroll.t)
-            turns.tick_errors += errors
-            turns.missing_ticks += missing
             turns.scrolls.append(scroll.t)
             anchor = scroll.t
         return anchor
@@ -152,6 +162,7 @@ class Program:
                 continue
             t_key = now_ns()
             self.screen.press_key(key)
+            turns.keys.append(t_key)
             if not keys:
                 turns.pilot_keys += 1
             repaint = self.wait_repaint(layout.bottom_row, t_key, KEY_TIMEOUT_MS)
@@ -179,9 +190,15 @@ class BaselineRun:
 
 
 @dataclass
-class CoarseRun:
+class FloorRun:
     turns: Turns
     cpu_per_turn_ms: float
+
+
+@dataclass
+class Growth:
+    scrolls: tuple  # after how many scrolls the memory was read
+    rss_kib: tuple  # VmRSS then
 
 
 def measure_game(screen, layout, argv, env, log, plan):
@@ -197,15 +214,15 @@ def measure_game(screen, layout, argv, env, log, plan):
 
         pilot = Pilot(layout)
         pilot.read(screen.image(program.window, layout.board))
-        anchor = program.click_cell(layout, pilot.first_column())
-        if anchor is None:
+        turns = Turns(start=program.click_cell(layout, pilot.first_column()))
+        if turns.start is None:
             raise MeasurementError("the click on a bottom cell was not seen")
-        turns = Turns()
         cpu_start = procfs.cpu_ns(pid)
-        anchor = program.play_turns(layout, anchor, plan.clean_turns, turns, pilot)
+        anchor = program.play_turns(layout, turns.start, plan.clean_turns, turns, pilot)
         cpu_per_turn = (procfs.cpu_ns(pid) - cpu_start) / MS / plan.clean_turns
         peak_rss = procfs.peak_rss_kib(pid)
         program.play_turns(layout, anchor, plan.key_turns, turns, pilot, keys=True)
+        turns.judge(screen, program.window, layout)
         return GameRun(startup, idle_cpu, idle_wakeups, idle_repaints, peak_rss, cpu_per_turn,
                        turns)
     finally:
@@ -222,28 +239,53 @@ def measure_start(screen, layout, argv, env, log):
         program.stop()
 
 
-def measure_coarse(screen, layout, argv, env, log, plan):
+def measure_floor(screen, layout, argv, env, log, plan):
     program = Program(screen, argv, env, log)
     try:
         program.first_frame(layout.board)
-        anchor = program.click_cell(layout, DEFAULT_COLUMN)
-        if anchor is None:
-            raise MeasurementError("the click on the coarse clock's window was not seen")
-        turns = Turns()
+        turns = Turns(start=program.click_cell(layout, DEFAULT_COLUMN))
+        if turns.start is None:
+            raise MeasurementError("the click on the floor's window was not seen")
         cpu_start = procfs.cpu_ns(program.pid)
-        program.play_turns(layout, anchor, plan.coarse_turns, turns)
-        return CoarseRun(turns, (procfs.cpu_ns(program.pid) - cpu_start) / MS / plan.coarse_turns)
+        program.play_turns(layout, turns.start, plan.clean_turns, turns)
+        cpu_per_turn = (procfs.cpu_ns(program.pid) - cpu_start) / MS / plan.clean_turns
+        turns.judge(screen, program.window, layout)
+        return FloorRun(turns, cpu_per_turn)
     finally:
         program.stop()
 
 
-def program_env(display, runtime_dir):
+def measure_growth(screen, layout, argv, env, log, counts):
+    """Resident memory of the game after each of `counts` scrolls, all brought by clicks on
+    the bottom level label. No column is chosen, so no cell can end the game."""
+    program = Program(screen, argv, env, log)
+    try:
+        program.first_frame(layout.board)
+        ox, oy = screen.origin(program.window)
+        x, y = layout.bottom_level.center()
+        screen.move_pointer(ox + x, oy + y)
+        program.pump(now_ns() + CLICK_SETTLE_MS * MS)
+        rss = []
+        for scroll in range(1, max(counts) + 1):
+            t_click = now_ns()
+            screen.click()
+            if program.wait_repaint(layout.upper_rows, t_click, REPAINT_TIMEOUT_MS) is None:
+                raise MeasurementError("a click on the bottom level label brought no scroll")
+            if scroll in counts:
+                rss.append(procfs.rss_kib(program.pid))
+            screen.forget()  # a thousand scrolls' reports are of no further use
+        return Growth(tuple(counts), tuple(rss))
+    finally:
+        program.stop()
+
+
+def program_env(display, runtime_dir, bus=None):
     """The environment of a measured program: the bench's X server and nothing of the desktop
-    the bench may run in, so that every run sees the same."""
+    the bench may run in, so that every run sees the same; with a session bus whose
+    accessibility bus is on, or none at all."""
     env = {k: v for k, v in os.environ.items()
-           if k not in ("DISPLAY", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_QPA_PLATFORM",
-                        "DBUS_SESSION_BUS_ADDRESS", "SESSION_MANAGER")}
+           if k not in FOREIGN_VARIABLES and k != "SESSION_MANAGER"}
     # No session bus: without an address, D-Bus would start one for the display and leave it.
     env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime_dir,
-               DBUS_SESSION_BUS_ADDRESS="unix:path=" + os.path.join(runtime_dir, "no-bus"))
+               DBUS_SESSION_BUS_ADDRESS=bus or "unix:path=" + os.path.join(runtime_dir, "no-bus"))
     return env

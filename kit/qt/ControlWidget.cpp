@@ -30,8 +30,10 @@ ControlWidget::ControlWidget(TControl& control, QWidget* parent)
 
 // A hidden control keeps its widget but draws nothing and lets the pointer through to what lies
 // below. Hiding and showing the widget itself would make Qt ask the X server where the pointer
-// is, a round trip for every segment of the countdown bar at each refill.
+// is, a round trip for every segment of the countdown bar at each refill. Its bounds wait until
+// it is shown again, since a widget on screen that moves has what lay under it repainted.
 void ControlWidget::ShowVisibility() {
+  if (control_.Visible) setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
   setAttribute(Qt::WA_OpaquePaintEvent, control_.Visible);
   setAttribute(Qt::WA_TransparentForMouseEvents, !control_.Visible);
   update();
@@ -39,18 +41,25 @@ void ControlWidget::ShowVisibility() {
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
 
+// What a hidden control would show costs nothing until it is shown: the template label changes
+// caption, colours and size for every cell painted.
 void ControlWidget::Changed(Aspect aspect) {
+  if (aspect != Aspect::Visible && !control_.Visible) return;
   switch (aspect) {
     case Aspect::Bounds:
       setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
       break;
-    case Aspect::Visible: ShowVisibility(); break;
+    case Aspect::Visible:
+      ShowVisibility();
+      break;
     case Aspect::Caption:
       update();
-      if (control_.Visible) AnnounceNameChange(*this);
+      AnnounceNameChange(*this);
       break;
     case Aspect::Color:
-    case Aspect::FontColor: update(); break;
+    case Aspect::FontColor:
+      update();
+      break;
   }
 }
 
@@ -78,11 +87,24 @@ LabelWidget::LabelWidget(TStaticText& label, QWidget* parent)
 
 void LabelWidget::Changed(Aspect aspect) {
   if (aspect == Aspect::Caption && label_.AutoSize) {
-    QFontMetrics metrics(font());
-    label_.Width = metrics.horizontalAdvance(QString::fromStdString(label_.Caption)) + 4;
-    label_.Height = metrics.height() + 4;
+    label_.Width = CaptionWidth() + 4;
+    label_.Height = QFontMetrics(font()).height() + 4;
   }
   ControlWidget::Changed(aspect);
+}
+
+// Measured once per caption: the template label takes the same few captions over and over.
+int LabelWidget::CaptionWidth() {
+  auto known = captionWidths_.find(label_.Caption.Get());
+  if (known != captionWidths_.end()) return known->second;
+  int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(label_.Caption));
+  captionWidths_.emplace(label_.Caption.Get(), width);
+  return width;
+}
+
+void LabelWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) captionWidths_.clear();
+  ControlWidget::changeEvent(event);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*) {

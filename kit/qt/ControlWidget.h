@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <map>
+#include <string>
 
 #include "kit/Controls.h"
 
@@ -39,9 +41,13 @@ class LabelWidget : public ControlWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  int CaptionWidth();
+
   TStaticText& label_;
+  std::map<std::string, int, std::less<>> captionWidths_;  // in the widget's font
 };
 
 class GroupBoxWidget : public ControlWidget {

@@ -38,7 +38,8 @@ TEST_F(DrawingTest, LabelsAreDrawnInTheirColoursAtTheirPixels) {
       {{315, 207}, kit::clWhite, "group box under the hidden template"},
   };
   for (const Pixel& p : pixels) {
-    EXPECT_EQ(shot.pixelColor(p.at), Rgb(p.color)) << p.what << " at " << p.at.x() << "," << p.at.y();
+    EXPECT_EQ(shot.pixelColor(p.at), Rgb(p.color))
+        << p.what << " at " << p.at.x() << "," << p.at.y();
   }
 }
 
@@ -95,6 +96,32 @@ TEST_F(DrawingTest, AnAutoSizedLabelFollowsItsCaption) {
   EXPECT_EQ(Form1->StaticText56->Width, 7) << "an explicit size stays until the caption changes";
   Form1->StaticText56->Caption = "End";
   EXPECT_EQ(Form1->StaticText56->Width, metrics.horizontalAdvance("End") + 4);
+}
+
+// The template label passes every cell through while hidden; shown, it draws the last one.
+TEST_F(DrawingTest, ALabelShownAgainDrawsWhatChangedWhileItWasHidden) {
+  kit::TStaticText& label = *Form1->StaticText56;
+  ASSERT_FALSE(label.Visible);
+  label.Caption = "End";
+  label.Color = 987135;
+  label.Font.Color = kit::clWhite;
+  label.Left = 150;  // below the message strip, where nothing else lies
+  label.Top = 200;
+  EXPECT_EQ(Shot().pixelColor(Inside(label)), Rgb(kit::clWhite)) << "hidden: the group box shows";
+  label.Visible = true;
+  QWidget* widget = window->childAt(Inside(label));
+  ASSERT_NE(widget, nullptr);
+  EXPECT_EQ(widget->geometry(), QRect(label.Left, label.Top, label.Width, label.Height));
+  const QImage shot = Shot();
+  EXPECT_EQ(shot.pixelColor(Inside(label)), Rgb(987135));
+  const QRect drawn(widget->mapTo(window, QPoint(1, 1)), widget->size() - QSize(2, 2));
+  bool caption = false;
+  for (int x = drawn.left(); x <= drawn.right(); ++x) {
+    for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+      caption = caption || shot.pixelColor(x, y).green() > 128;  // white on red
+    }
+  }
+  EXPECT_TRUE(caption) << "the caption in its text colour";
 }
 
 TEST_F(DrawingTest, AnEscapingErrorIsShownInAMessageBoxAndPlayGoesOn) {
