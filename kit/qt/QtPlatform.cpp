@@ -16,7 +16,15 @@ QFont WindowFont() {
   return font;
 }
 
-QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+// How long the loop goes on for a screen reader to fetch the message said as the program ends,
+// and how long it still has once it has fetched it, to ask what else it needs of it.
+constexpr int LastWordsWaitMs = 400;
+constexpr int LastWordsReadMs = 100;
+
+QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {
+  quit_.setSingleShot(true);
+  QObject::connect(&quit_, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+}
 
 QtPlatform::~QtPlatform() { windows_.clear(); }
 
@@ -31,7 +39,10 @@ void QtPlatform::Initialize() {
 
 void QtPlatform::Realize(TForm& form) { windows_[&form] = std::make_unique<FormWindow>(form); }
 
-void QtPlatform::Release(TForm& form) { windows_.erase(&form); }
+void QtPlatform::Release(TForm& form) {
+  if (lastWords_ == WindowOf(form)) lastWords_ = nullptr;
+  windows_.erase(&form);
+}
 
 void QtPlatform::Show(TForm& form) {
   if (FormWindow* window = WindowOf(form)) {
@@ -43,7 +54,16 @@ void QtPlatform::Show(TForm& form) {
 
 void QtPlatform::RunLoop() { QApplication::exec(); }
 
-void QtPlatform::QuitLoop() { QCoreApplication::exit(0); }
+// An "End" is said as the game ends, and a screen reader fetches it from the window after the
+// event: the window stays until it has, but not for longer than a player would notice.
+void QtPlatform::QuitLoop() {
+  if (!lastWords_ || !lastWords_->AnnouncementUnread()) {
+    QCoreApplication::exit(0);
+    return;
+  }
+  lastWords_->Announcements().WhenRead([this] { quit_.start(LastWordsReadMs); });
+  quit_.start(LastWordsWaitMs);
+}
 
 void QtPlatform::ShowErrorMessage(const std::string& message) {
   QWidget* owner = Application && Application->MainForm ? WindowOf(*Application->MainForm) : nullptr;
@@ -55,6 +75,15 @@ void QtPlatform::ShowErrorMessage(const std::string& message) {
 
 std::unique_ptr<Scheduler> QtPlatform::NewScheduler(std::function<void()> wake) {
   return std::make_unique<PreciseScheduler>(std::move(wake));
+}
+
+bool QtPlatform::ScreenReaderListens() const { return QAccessible::isActive(); }
+
+void QtPlatform::Announce(TForm& form, const std::string& message) {
+  FormWindow* window = WindowOf(form);
+  if (!window) return;
+  window->Announcements().Announce(QString::fromStdString(message));
+  if (Application && Application->Terminated()) lastWords_ = window;
 }
 
 FormWindow* QtPlatform::WindowOf(const TForm& form) const {
