@@ -1,7 +1,5 @@
 #include "kit/qt/Announcer.h"
 
-#include <utility>
-
 namespace kit::qt {
 
 // An accessible of the window with no widget of its own: never drawn, never hit, no focus.
@@ -54,7 +52,9 @@ class Announcer::NotificationItem : public Item {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? owner_.Fetch() : QString();
+    if (t == QAccessible::Name) owner_.Reached(Progress::Received);
+    if (t == QAccessible::Description) owner_.Reached(Progress::Heard);
+    return t == QAccessible::Name ? owner_.message_ : QString();
   }
 };
 
@@ -75,19 +75,17 @@ QAccessibleInterface* Announcer::StatusBar() const { return statusBar_; }
 // notification shows, which is what a screen reader speaks.
 void Announcer::Announce(const QString& message) {
   message_ = message;
-  unread_ = true;
+  progress_ = Progress::Told;
   QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
   QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
 }
 
-QString Announcer::Fetch() {
-  if (unread_) {
-    unread_ = false;
-    if (whenRead_) std::exchange(whenRead_, nullptr)();
-  }
-  return message_;
+void Announcer::Reached(Progress progress) {
+  if (progress <= progress_) return;
+  progress_ = progress;
+  if (onProgress_) onProgress_(progress);
 }
 
 }  // namespace kit::qt

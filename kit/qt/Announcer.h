@@ -20,23 +20,25 @@ class Announcer {
 
   QAccessibleInterface* StatusBar() const;
   void Announce(const QString& message);
-  // Whether the screen reader has yet to fetch the last message; read runs once it has.
-  bool Unread() const { return unread_; }
-  void WhenRead(std::function<void()> read) { whenRead_ = std::move(read); }
+  // How far a screen reader has got with the last message: it reads the notification's name as
+  // the event comes in, and its description as it makes its words, once it gets to the event.
+  enum class Progress { Told, Received, Heard };
+  Progress LastMessage() const { return progress_; }
+  void OnProgress(std::function<void(Progress)> progress) { onProgress_ = std::move(progress); }
 
  private:
   class Item;
   class StatusBarItem;
   class NotificationItem;
-  QString Fetch();
+  void Reached(Progress progress);
 
   QWidget& window_;
   QAccessibleInterface* statusBar_;
   QAccessibleInterface* notification_;
   QAccessible::Id ids_[2];
   QString message_;
-  bool unread_ = false;
-  std::function<void()> whenRead_;
+  Progress progress_ = Progress::Heard;  // nothing told yet
+  std::function<void(Progress)> onProgress_;
 };
 
 }  // namespace kit::qt

@@ -26,7 +26,6 @@ class FormWindow : public QWidget, public ControlPeer {
 
   // What the window tells a screen reader, made when first needed.
   Announcer& Announcements();
-  bool AnnouncementUnread() const { return announcer_ && announcer_->Unread(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -16,10 +16,25 @@ QFont WindowFont() {
   return font;
 }
 
-// How long the loop goes on for a screen reader to fetch the message said as the program ends,
-// and how long it still has once it has fetched it, to ask what else it needs of it.
-constexpr int LastWordsWaitMs = 400;
-constexpr int LastWordsReadMs = 100;
+namespace {
+
+// How long the loop goes on, at the most, for the message said as the program ends: for a
+// screen reader to receive it, then to come to it in its queue, then, once it has made its
+// words, to ask what else it needs of the window.
+constexpr int LastWordsToArriveMs = 300;
+constexpr int LastWordsQueuedMs = 2000;
+constexpr int LastWordsHeardMs = 100;
+
+int LastWordsWait(Announcer::Progress progress) {
+  switch (progress) {
+    case Announcer::Progress::Told: return LastWordsToArriveMs;
+    case Announcer::Progress::Received: return LastWordsQueuedMs;
+    case Announcer::Progress::Heard: break;
+  }
+  return LastWordsHeardMs;
+}
+
+}  // namespace
 
 QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {
   quit_.setSingleShot(true);
@@ -54,15 +69,16 @@ void QtPlatform::Show(TForm& form) {
 
 void QtPlatform::RunLoop() { QApplication::exec(); }
 
-// An "End" is said as the game ends, and a screen reader fetches it from the window after the
-// event: the window stays until it has, but not for longer than a player would notice.
+// An "End" is said as the game ends, and a screen reader reads it from the window after the
+// event: the window stays until it has, but hardly longer when none is there to read it.
 void QtPlatform::QuitLoop() {
-  if (!lastWords_ || !lastWords_->AnnouncementUnread()) {
+  Announcer* announcer = lastWords_ ? &lastWords_->Announcements() : nullptr;
+  if (!announcer || announcer->LastMessage() == Announcer::Progress::Heard) {
     QCoreApplication::exit(0);
     return;
   }
-  lastWords_->Announcements().WhenRead([this] { quit_.start(LastWordsReadMs); });
-  quit_.start(LastWordsWaitMs);
+  announcer->OnProgress([this](Announcer::Progress p) { quit_.start(LastWordsWait(p)); });
+  quit_.start(LastWordsWait(announcer->LastMessage()));
 }
 
 void QtPlatform::ShowErrorMessage(const std::string& message) {

@@ -22,7 +22,9 @@ FOREIGN_VARIABLES = (
 
 
 class Desktop:
-    def __init__(self):
+    def __init__(self, accessible=True):
+        """With accessible false, the accessibility bus is left for a screen reader to switch
+        on, as it does when it starts."""
         self._processes = []
         self._runtime_dir = tempfile.mkdtemp(prefix="quandrela-e2e-")
         self.display = self.bus_address = None
@@ -33,7 +35,8 @@ class Desktop:
                 "dbus-daemon", "--session", "--nofork", "--print-address={fd}",
             ], "the session bus address", env=self._server_environment())
             self._processes.append(bus)
-            self._switch_on_accessibility()
+            if accessible:
+                self._switch_on_accessibility()
         except BaseException:
             self.close()
             raise
@@ -52,8 +55,17 @@ class Desktop:
             os.environ.pop(name, None)
         os.environ.update(self.environment())
 
+    def start(self, argv, env=None, log=subprocess.DEVNULL):
+        """Starts a program on this desktop, which stops with the desktop."""
+        process = subprocess.Popen(argv, env=env or self.environment(), stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=end_with_parent)
+        self._processes.append(process)
+        return process
+
     def close(self):
-        # The bus goes first: the accessibility bus launcher follows it, then the X server.
+        # What was started on the desktop goes first, then the bus (the accessibility bus
+        # launcher follows it), then the X server.
         for process in reversed(self._processes):
             stop(process)
         self._processes.clear()

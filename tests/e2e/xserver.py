@@ -1,7 +1,7 @@
 """What the X server shows and takes of a program's window: its title, its place, its pixels, and
 real pointer clicks and key presses sent through the XTest extension."""
 
-from Xlib import X, XK, Xatom, display, protocol
+from Xlib import X, XK, Xatom, display, error, protocol
 from Xlib.ext import xtest
 
 
@@ -36,11 +36,17 @@ class XServer:
         self._display.close()
 
     def window_of(self, pid):
-        """The mapped top-level window of the process, or None."""
-        for window in self._root.query_tree().children:
-            owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
-            if owner and owner.value[0] == pid and window.get_attributes().map_state == X.IsViewable:
-                return window
+        """The mapped top-level window of the process, or None; under a window manager, inside
+        the frame that it puts round the window."""
+        for top in self._root.query_tree().children:
+            try:
+                for window in (top, *top.query_tree().children):
+                    owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
+                    if (owner and owner.value[0] == pid
+                            and window.get_attributes().map_state == X.IsViewable):
+                        return window
+            except error.BadWindow:
+                continue  # gone while being looked at
         return None
 
     def title(self, window):

@@ -68,17 +68,20 @@ TEST_F(AnnouncementTest, AMessageChangesNothingOnScreenAndLeavesTheFocusWhereItW
 }
 
 // The End comes while the loop runs, as in play.
-TEST_F(AnnouncementTest, AnEndIsLeftToBeReadBeforeTheLoopEnds) {
+TEST_F(AnnouncementTest, AnEndIsLeftToBeHeardBeforeTheLoopEnds) {
   PlaceBottom(0, 14);
-  QString read;
+  QString heard;
   QTimer::singleShot(0, [this] { ClickAt({101, 142}); });
-  QTimer::singleShot(50, [&] { read = Notification()->text(QAccessible::Name); });
+  QTimer::singleShot(50, [&] {  // as a screen reader makes its words
+    heard = Notification()->text(QAccessible::Name);
+    Notification()->text(QAccessible::Description);
+  });
   platform.RunLoop();
   EXPECT_TRUE(kit::Application->Terminated());
-  EXPECT_EQ(read, "Column 0, End") << "the loop ran on until the screen reader had read it";
+  EXPECT_EQ(heard, "Column 0, End") << "the loop ran on until the screen reader had taken it up";
 }
 
-TEST_F(AnnouncementTest, AnEndNobodyReadsStillEndsTheLoop) {
+TEST_F(AnnouncementTest, AnEndNobodyHearsStillEndsTheLoop) {
   PlaceBottom(0, 14);
   QTimer::singleShot(0, [this] { ClickAt({101, 142}); });
   platform.RunLoop();
