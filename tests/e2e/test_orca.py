@@ -146,6 +146,7 @@ class HeardThroughOrca(unittest.TestCase):
         column = game.board()[0].index("End")
         code, _ = game.exit_after(lambda: game.click(layout.cell(0, column)), limit=5)
         self.assertEqual(code, 0, game.output())
+        # Orca drops what it has not yet said of a program that has gone.
         self.heard(f"Column {column}, End")
 
 
