@@ -97,13 +97,6 @@ class ScreenReader:
         return found
 
     @staticmethod
-    def status_bar(app):
-        """The window's status bar, which holds what it announces, or None."""
-        window = ScreenReader.window(app)
-        children = (window.get_child_at_index(i) for i in range(window.get_child_count()))
-        return next((c for c in children if c.get_role() == Atspi.Role.STATUS_BAR), None)
-
-    @staticmethod
     def action_names(accessible):
         if "Action" not in accessible.get_interfaces():
             return []
