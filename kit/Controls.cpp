@@ -50,4 +50,8 @@ void TForm::Show() {
   });
 }
 
+bool TForm::ScreenReaderListens() const { return Application->Host().ScreenReaderListens(); }
+
+void TForm::Announce(const std::string& message) { Application->Host().Announce(*this, message); }
+
 }  // namespace kit

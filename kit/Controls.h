@@ -108,6 +108,10 @@ class TForm : public TWinControl {
   // The show event, raised by the application before the window is first on screen.
   void Show();
 
+  // For a screen reader: whether one listens, and a message for it to say. Nothing is drawn.
+  bool ScreenReaderListens() const;
+  void Announce(const std::string& message);
+
  private:
   std::vector<std::unique_ptr<TObject>> components_;
 };

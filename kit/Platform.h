@@ -25,6 +25,10 @@ class Platform {
   // Shows the message without running a nested loop, so no handler can run inside another.
   virtual void ShowErrorMessage(const std::string& message) = 0;
   virtual std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) = 0;
+  // Whether a screen reader is listening; without one there is nobody to announce anything to.
+  virtual bool ScreenReaderListens() const = 0;
+  // Has the screen reader say the message at once, without the keyboard focus moving.
+  virtual void Announce(TForm& form, const std::string& message) = 0;
 };
 
 }  // namespace kit

@@ -131,10 +131,43 @@ void TForm1::HighlightChosen() {
   }
 }
 
-void TForm1::StaticText6Click(kit::TObject*) { Game.AdvanceOneRow(); }
-void TForm1::StaticText48Click(kit::TObject*) { Game.ShowChosenColumn(); }
-void TForm1::Timer1Timer(kit::TObject*) { Game.Timer1Timer(); }
-void TForm1::FormKeyDown(kit::TObject*, kit::TKey& Key, kit::TShiftState) { Game.KeyDown(Key); }
-void TForm1::StaticText60Click(kit::TObject*) { Game.Pause(); }
-void TForm1::StaticText61Click(kit::TObject*) { Game.Continue(); }
+void TForm1::ClickBottomCell(int column) {
+  const bool scores = Game.TurnApplied == 0;  // otherwise the click only chooses
+  Game.ClickBottomCell(column);
+  Tell(scores ? Heard::ColumnAndCell : Heard::Column);
+}
+
+void TForm1::StaticText6Click(kit::TObject*) {
+  Game.AdvanceOneRow();
+  Tell(Heard::Cell);
+}
+
+void TForm1::StaticText48Click(kit::TObject*) {
+  Game.ShowChosenColumn();
+  Tell(Heard::Column);
+}
+
+// The countdown's ticks go unsaid; the tick that scrolls ends the turn and starts the next.
+void TForm1::Timer1Timer(kit::TObject*) {
+  Game.Timer1Timer();
+  if (Game.TickCount == 0) Tell(Heard::Cell);
+}
+
+void TForm1::FormKeyDown(kit::TObject*, kit::TKey& Key, kit::TShiftState) {
+  Game.KeyDown(Key);
+  if (Key == kit::VK_LEFT || Key == kit::VK_RIGHT) Tell(Heard::ColumnAndCell);
+}
+
+void TForm1::StaticText60Click(kit::TObject*) {
+  const bool running = Game.Paused == 0;
+  Game.Pause();
+  if (running) Tell(Heard::Pause);
+}
+
+void TForm1::StaticText61Click(kit::TObject*) {
+  const bool paused = Game.Paused == 1;
+  Game.Continue();
+  if (paused) Tell(Heard::Continue);
+}
+
 void TForm1::StaticText62Click(kit::TObject*) { kit::Application->Terminate(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "kit/Controls.h"
 #include "kit/Timer.h"
@@ -39,14 +40,14 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
 
   void FormShow(kit::TObject* Sender);
   void StaticText6Click(kit::TObject* Sender);
-  void StaticText7Click(kit::TObject*) { Game.ClickBottomCell(0); }
-  void StaticText8Click(kit::TObject*) { Game.ClickBottomCell(1); }
-  void StaticText9Click(kit::TObject*) { Game.ClickBottomCell(2); }
-  void StaticText10Click(kit::TObject*) { Game.ClickBottomCell(3); }
-  void StaticText11Click(kit::TObject*) { Game.ClickBottomCell(4); }
-  void StaticText12Click(kit::TObject*) { Game.ClickBottomCell(5); }
-  void StaticText13Click(kit::TObject*) { Game.ClickBottomCell(6); }
-  void StaticText14Click(kit::TObject*) { Game.ClickBottomCell(7); }
+  void StaticText7Click(kit::TObject*) { ClickBottomCell(0); }
+  void StaticText8Click(kit::TObject*) { ClickBottomCell(1); }
+  void StaticText9Click(kit::TObject*) { ClickBottomCell(2); }
+  void StaticText10Click(kit::TObject*) { ClickBottomCell(3); }
+  void StaticText11Click(kit::TObject*) { ClickBottomCell(4); }
+  void StaticText12Click(kit::TObject*) { ClickBottomCell(5); }
+  void StaticText13Click(kit::TObject*) { ClickBottomCell(6); }
+  void StaticText14Click(kit::TObject*) { ClickBottomCell(7); }
   void StaticText48Click(kit::TObject* Sender);
   void Timer1Timer(kit::TObject* Sender);
   void FormKeyDown(kit::TObject* Sender, kit::TKey& Key, kit::TShiftState Shift);
@@ -65,7 +66,14 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
   rules::Game Game{Controls, *this};
 
  private:
+  // What a screen reader says after an event, beyond the captions it can read for itself.
+  enum class Heard { Column, ColumnAndCell, Cell, Pause, Continue };
+
   void CreateControls();
+  void ClickBottomCell(int column);
+  void Tell(Heard what);
+  std::string Words(Heard what) const;
+  std::string CellWords() const;
 };
 
 extern TForm1* Form1;

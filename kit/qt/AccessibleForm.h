@@ -6,10 +6,18 @@
 
 namespace kit::qt {
 
-// A form's window as a screen reader finds it: a frame named by its title.
+// A form's window as a screen reader finds it: a frame named by its title, holding its
+// controls and, last, the status bar that its announcements appear in.
 class AccessibleForm : public QAccessibleWidget {
  public:
   explicit AccessibleForm(FormWindow* window);
+
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ private:
+  QAccessibleInterface* StatusBar() const;
 };
 
 }  // namespace kit::qt

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 #include <vector>
 
 #include "kit/Controls.h"
+#include "kit/qt/Announcer.h"
 
 namespace kit::qt {
 
@@ -22,6 +24,9 @@ class FormWindow : public QWidget, public ControlPeer {
   void Changed(Aspect aspect) override;
   TForm& Form() const { return form_; }
 
+  // What the window tells a screen reader, made when first needed.
+  Announcer& Announcements();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -33,6 +38,7 @@ class FormWindow : public QWidget, public ControlPeer {
   void PlaceFrame();
 
   TForm& form_;
+  std::unique_ptr<Announcer> announcer_;
 };
 
 }  // namespace kit::qt

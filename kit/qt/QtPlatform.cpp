@@ -16,7 +16,30 @@ QFont WindowFont() {
   return font;
 }
 
-QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {}
+namespace {
+
+// How long the loop goes on, at the most, for the message said as the program ends: for a
+// screen reader to receive it, then to come to it in its queue, then, once it has made its
+// words, to ask what else it needs of the window.
+constexpr int LastWordsToArriveMs = 300;
+constexpr int LastWordsQueuedMs = 2000;
+constexpr int LastWordsHeardMs = 100;
+
+int LastWordsWait(Announcer::Progress progress) {
+  switch (progress) {
+    case Announcer::Progress::Told: return LastWordsToArriveMs;
+    case Announcer::Progress::Received: return LastWordsQueuedMs;
+    case Announcer::Progress::Heard: break;
+  }
+  return LastWordsHeardMs;
+}
+
+}  // namespace
+
+QtPlatform::QtPlatform(int& argc, char** argv) : argc_(argc), argv_(argv) {
+  quit_.setSingleShot(true);
+  QObject::connect(&quit_, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+}
 
 QtPlatform::~QtPlatform() { windows_.clear(); }
 
@@ -31,7 +54,10 @@ void QtPlatform::Initialize() {
 
 void QtPlatform::Realize(TForm& form) { windows_[&form] = std::make_unique<FormWindow>(form); }
 
-void QtPlatform::Release(TForm& form) { windows_.erase(&form); }
+void QtPlatform::Release(TForm& form) {
+  if (lastWords_ == WindowOf(form)) lastWords_ = nullptr;
+  windows_.erase(&form);
+}
 
 void QtPlatform::Show(TForm& form) {
   if (FormWindow* window = WindowOf(form)) {
@@ -43,7 +69,17 @@ void QtPlatform::Show(TForm& form) {
 
 void QtPlatform::RunLoop() { QApplication::exec(); }
 
-void QtPlatform::QuitLoop() { QCoreApplication::exit(0); }
+// An "End" is said as the game ends, and a screen reader reads it from the window after the
+// event: the window stays until it has, but hardly longer when none is there to read it.
+void QtPlatform::QuitLoop() {
+  Announcer* announcer = lastWords_ ? &lastWords_->Announcements() : nullptr;
+  if (!announcer || announcer->LastMessage() == Announcer::Progress::Heard) {
+    QCoreApplication::exit(0);
+    return;
+  }
+  announcer->OnProgress([this](Announcer::Progress p) { quit_.start(LastWordsWait(p)); });
+  quit_.start(LastWordsWait(announcer->LastMessage()));
+}
 
 void QtPlatform::ShowErrorMessage(const std::string& message) {
   QWidget* owner = Application && Application->MainForm ? WindowOf(*Application->MainForm) : nullptr;
@@ -55,6 +91,15 @@ void QtPlatform::ShowErrorMessage(const std::string& message) {
 
 std::unique_ptr<Scheduler> QtPlatform::NewScheduler(std::function<void()> wake) {
   return std::make_unique<PreciseScheduler>(std::move(wake));
+}
+
+bool QtPlatform::ScreenReaderListens() const { return QAccessible::isActive(); }
+
+void QtPlatform::Announce(TForm& form, const std::string& message) {
+  FormWindow* window = WindowOf(form);
+  if (!window) return;
+  window->Announcements().Announce(QString::fromStdString(message));
+  if (Application && Application->Terminated()) lastWords_ = window;
 }
 
 FormWindow* QtPlatform::WindowOf(const TForm& form) const {

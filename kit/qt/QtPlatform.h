@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -24,6 +25,8 @@ class QtPlatform : public Platform {
   void QuitLoop() override;
   void ShowErrorMessage(const std::string& message) override;
   std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override;
+  bool ScreenReaderListens() const override;
+  void Announce(TForm& form, const std::string& message) override;
 
   FormWindow* WindowOf(const TForm& form) const;
 
@@ -32,6 +35,8 @@ class QtPlatform : public Platform {
   char** argv_;
   std::unique_ptr<QApplication> app_;
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
+  FormWindow* lastWords_ = nullptr;  // told a message as the program ends
+  QTimer quit_;
 };
 
 // The stand-in for an 8-point, 13-pixel-high sans serif.

@@ -23,8 +23,9 @@ FOREIGN_VARIABLES = (
 
 
 class Desktop:
-    def __init__(self, screen=SCREEN):
-        """screen: the virtual screen's width x height x depth."""
+    def __init__(self, screen=SCREEN, accessible=True):
+        """screen: the virtual screen's width x height x depth. With accessible false, the
+        accessibility bus is left for a screen reader to switch on, as it does when it starts."""
         self._processes = []
         self._runtime_dir = tempfile.mkdtemp(prefix="quandrela-e2e-")
         self.display = self.bus_address = None
@@ -35,7 +36,8 @@ class Desktop:
                 "dbus-daemon", "--session", "--nofork", "--print-address={fd}",
             ], "the session bus address", env=self._server_environment())
             self._processes.append(bus)
-            self._switch_on_accessibility()
+            if accessible:
+                self._switch_on_accessibility()
         except BaseException:
             self.close()
             raise
@@ -54,13 +56,18 @@ class Desktop:
             os.environ.pop(name, None)
         os.environ.update(self.environment())
 
+    def start(self, argv, env=None, log=subprocess.DEVNULL):
+        """Starts a program on this desktop, which stops with the desktop."""
+        process = subprocess.Popen(argv, env=env or self.environment(), stdin=subprocess.DEVNULL,
+                                   stdout=log, stderr=subprocess.STDOUT,
+                                   preexec_fn=end_with_parent)
+        self._processes.append(process)
+        return process
+
     def start_window_manager(self, timeout=10):
         """Openbox, with its own settings only, framing and focusing the windows as a desktop's
         window manager does; returns once it manages the screen."""
-        self._processes.insert(1, subprocess.Popen(
-            ["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"], env=self.environment(),
-            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-            preexec_fn=end_with_parent))
+        self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"])
         deadline = time.monotonic() + timeout
         while "window id" not in subprocess.run(
                 ["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.environment(),
@@ -70,7 +77,8 @@ class Desktop:
             time.sleep(0.05)
 
     def close(self):
-        # The bus goes first: the accessibility bus launcher follows it, then the X server.
+        # What was started on the desktop goes first, then the bus (the accessibility bus
+        # launcher follows it), then the X server.
         for process in reversed(self._processes):
             stop(process)
         self._processes.clear()

@@ -78,28 +78,25 @@ class ScreenReader:
         """Every label and group box of the window, in the order of the tree, with its place
         relative to origin, the window's top left corner on the screen."""
         found = []
-
-        def walk(node):
-            for i in range(node.get_child_count()):
-                child = node.get_child_at_index(i)
-                ext = child.get_extents(Atspi.CoordType.SCREEN)
-                showing = child.get_state_set().contains(Atspi.StateType.SHOWING)
-                found.append(Label(
-                    caption=child.get_name(), role=child.get_role_name(),
-                    left=ext.x - origin[0], top=ext.y - origin[1], width=ext.width,
-                    height=ext.height, showing=showing))
-                walk(child)
-
-        walk(self.window(app))
+        for child in self.accessibles(app):
+            ext = child.get_extents(Atspi.CoordType.SCREEN)
+            showing = child.get_state_set().contains(Atspi.StateType.SHOWING)
+            found.append(Label(
+                caption=child.get_name(), role=child.get_role_name(),
+                left=ext.x - origin[0], top=ext.y - origin[1], width=ext.width,
+                height=ext.height, showing=showing))
         return found
 
     def accessibles(self, app):
-        """Every accessible of the window below it, in the order of labels()."""
+        """Every accessible of the window below it, in the order of labels(); not the status bar
+        that only holds what the window announces, which is no control."""
         found = []
 
         def walk(node):
             for i in range(node.get_child_count()):
                 child = node.get_child_at_index(i)
+                if child.get_role() == Atspi.Role.STATUS_BAR:
+                    continue
                 found.append(child)
                 walk(child)
 

@@ -16,10 +16,12 @@
 namespace testing_support {
 
 // The game started by its real entry sequence on Qt's offscreen platform. The fixture lets the
-// loop start, then hands control to the test, which drives real widget input.
-class QtGameFixture : public ::testing::Test {
+// loop start, then hands control to the test, which drives real widget input. The platform may
+// be the Qt back end with a part of it replaced.
+template <typename P>
+class QtGameFixtureOn : public ::testing::Test {
  protected:
-  QtGameFixture() {
+  QtGameFixtureOn() {
     kit::UseFixedSeed(4321);
     kit::Application->Initialize();
     kit::Application->CreateForm(Form1);
@@ -29,10 +31,12 @@ class QtGameFixture : public ::testing::Test {
     window = platform.WindowOf(*Form1);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }
-  ~QtGameFixture() override { kit::UseFixedSeed(std::nullopt); }
+  ~QtGameFixtureOn() override { kit::UseFixedSeed(std::nullopt); }
 
   QImage Shot() { return window->grab().toImage(); }
-  static QColor Rgb(kit::TColor c) { return QColor(kit::RedOf(c), kit::GreenOf(c), kit::BlueOf(c)); }
+  static QColor Rgb(kit::TColor c) {
+    return QColor(kit::RedOf(c), kit::GreenOf(c), kit::BlueOf(c));
+  }
   // A left click at a pixel of the window's client area, routed by Qt as a real click is.
   void ClickAt(QPoint pixel) {
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pixel);
@@ -43,7 +47,8 @@ class QtGameFixture : public ::testing::Test {
   // A pixel inside a label, clear of its border and its caption.
   static QPoint Inside(const kit::TStaticText& label) {
     QPoint p(label.Left + label.Width - 3, label.Top + label.Height - 2);
-    for (const kit::TControl* parent = label.Parent; parent && parent->Parent; parent = parent->Parent) {
+    for (const kit::TControl* parent = label.Parent; parent && parent->Parent;
+         parent = parent->Parent) {
       p += QPoint(parent->Left, parent->Top);
     }
     return p;
@@ -52,9 +57,11 @@ class QtGameFixture : public ::testing::Test {
   int argc = 1;
   char arg0[10] = "quandrela";
   char* argv[2] = {arg0, nullptr};
-  kit::qt::QtPlatform platform{argc, argv};
+  P platform{argc, argv};
   kit::TApplication application{platform};
   QWidget* window = nullptr;
 };
+
+using QtGameFixture = QtGameFixtureOn<kit::qt::QtPlatform>;
 
 }  // namespace testing_support

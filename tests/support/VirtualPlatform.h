@@ -20,6 +20,8 @@ class VirtualPlatform : public kit::Platform {
   void QuitLoop() override { ++quitRequests; }
   void ShowErrorMessage(const std::string& message) override { errors.push_back(message); }
   std::unique_ptr<kit::Scheduler> NewScheduler(std::function<void()> wake) override;
+  bool ScreenReaderListens() const override { return screenReader; }
+  void Announce(kit::TForm&, const std::string& message) override { announced.push_back(message); }
 
   kit::TimePoint Now() const { return now_; }
   // Moves the clock forward, waking every alarm due on the way at its own deadline.
@@ -29,6 +31,8 @@ class VirtualPlatform : public kit::Platform {
   std::vector<kit::TForm*> shown;
   std::vector<std::string> errors;
   bool loopRan = false;
+  bool screenReader = false;  // a test switches one on
+  std::vector<std::string> announced;
   int quitRequests = 0;
 
  private:

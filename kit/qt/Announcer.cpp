@@ -1,0 +1,91 @@
+#include "kit/qt/Announcer.h"
+
+namespace kit::qt {
+
+// An accessible of the window with no widget of its own: never drawn, never hit, no focus.
+class Announcer::Item : public QAccessibleInterface {
+ public:
+  explicit Item(Announcer& owner) : owner_(owner) {}
+
+  bool isValid() const override { return true; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return owner_.window_.windowHandle(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text) const override { return {}; }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    state.offscreen = true;
+    return state;
+  }
+
+ protected:
+  Announcer& owner_;
+};
+
+class Announcer::StatusBarItem : public Item {
+ public:
+  using Item::Item;
+
+  QAccessible::Role role() const override { return QAccessible::StatusBar; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(&owner_.window_);
+  }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 ? owner_.notification_ : nullptr;
+  }
+  int childCount() const override { return 1; }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child == owner_.notification_ ? 0 : -1;
+  }
+};
+
+class Announcer::NotificationItem : public Item {
+ public:
+  using Item::Item;
+
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessibleInterface* parent() const override { return owner_.statusBar_; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) owner_.Reached(Progress::Received);
+    if (t == QAccessible::Description) owner_.Reached(Progress::Heard);
+    return t == QAccessible::Name ? owner_.message_ : QString();
+  }
+};
+
+Announcer::Announcer(QWidget& window)
+    : window_(window),
+      statusBar_(new StatusBarItem(*this)),
+      notification_(new NotificationItem(*this)),
+      ids_{QAccessible::registerAccessibleInterface(statusBar_),
+           QAccessible::registerAccessibleInterface(notification_)} {}
+
+Announcer::~Announcer() {
+  for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* Announcer::StatusBar() const { return statusBar_; }
+
+// The new name first, so that no screen reader speaks the name it remembers; then the
+// notification shows, which is what a screen reader speaks.
+void Announcer::Announce(const QString& message) {
+  message_ = message;
+  progress_ = Progress::Told;
+  QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&renamed);
+  QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+void Announcer::Reached(Progress progress) {
+  if (progress <= progress_) return;
+  progress_ = progress;
+  if (onProgress_) onProgress_(progress);
+}
+
+}  // namespace kit::qt

@@ -1,0 +1,129 @@
+// What a screen reader is told of each event of play, and that nothing is told without one.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/GameFixture.h"
+
+namespace {
+
+using testing_support::GameFixture;
+using Lines = std::vector<std::string>;
+
+constexpr rules::CellCode PlusOne = 0, PlusFive = 2, MinusTen = 5, T = 9, P = 10, B = 11, Z = 12,
+                          End = 14;
+constexpr long long TurnMs = 3700;
+
+class HeardTest : public GameFixture {
+ protected:
+  HeardTest() {
+    platform.screenReader = true;
+    for (int c = 0; c < rules::ColumnCount; ++c) PlaceBottom(c, PlusOne);
+  }
+  const Lines& Heard() const { return platform.announced; }
+  // Puts a code just above the bottom of a column, where the next turn brings it down from.
+  void PlaceNext(int column, rules::CellCode code) { game().Board[column][1] = code; }
+};
+
+TEST_F(HeardTest, TheFirstClickSaysTheColumnTheCellAndTheScoreALaterOneTheColumn) {
+  PlaceBottom(3, PlusFive);
+  Form1->StaticText10->Click();
+  Form1->StaticText12->Click();
+  EXPECT_EQ(Heard(), (Lines{"Column 3, +5, score 1005", "Column 3"}));
+}
+
+TEST_F(HeardTest, AClickThatOnlyChoosesSaysOnlyTheColumn) {
+  Form1->StaticText6->Click();  // a row down at once: no column yet, the last code scores again
+  PlaceBottom(2, T);
+  Form1->StaticText9->Click();
+  EXPECT_EQ(Heard(), (Lines{"Score 1001", "Column 2"}));
+  EXPECT_EQ(Score(), "1001");
+}
+
+TEST_F(HeardTest, EveryMoveSaysTheNewColumnItsCellAndTheScoreAndAnEndSaysTheColumnAndEnd) {
+  PlaceBottom(7, MinusTen);
+  PlaceBottom(1, B);
+  PlaceBottom(2, End);
+  Form1->StaticText7->Click();
+  Key(kit::VK_LEFT);
+  Key(kit::VK_RIGHT);
+  Key(kit::VK_RIGHT);
+  Key(kit::VK_RIGHT);
+  EXPECT_EQ(Heard(), (Lines{"Column 0, +1, score 1001", "Column 7, -10, score 991",
+                            "Column 0, +1, score 992", "Column 1, B, score 792", "Column 2, End"}));
+  EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(HeardTest, OtherKeysSayNothing) {
+  Form1->StaticText7->Click();
+  Key(65);
+  Key(38);  // up
+  EXPECT_EQ(Heard().size(), 1u);
+}
+
+TEST_F(HeardTest, ATurnSaysTheCellThatLandedAndTheScoreAndTheCountdownSaysNothing) {
+  PlaceBottom(4, PlusFive);
+  PlaceNext(4, P);
+  Form1->StaticText11->Click();
+  AdvanceMs(TurnMs - 1);
+  EXPECT_EQ(Heard().size(), 1u) << "the ticks of the countdown";
+  AdvanceMs(1);
+  EXPECT_EQ(Heard().back(), "P, score 1105");
+  EXPECT_EQ(Heard().size(), 2u);
+}
+
+TEST_F(HeardTest, ATurnWithNoColumnChosenSaysTheScoreAlone) {
+  Form1->StaticText6->Click();
+  Form1->StaticText6->Click();
+  EXPECT_EQ(Heard(), (Lines{"Score 1001", "Score 1002"}));
+}
+
+TEST_F(HeardTest, AZSaysTheNewScoreAndAnEndIsSaidBeforeTheGameCloses) {
+  PlaceBottom(5, Z);
+  PlaceNext(5, End);
+  Form1->StaticText12->Click();
+  AdvanceMs(TurnMs);
+  EXPECT_EQ(Heard(), (Lines{"Column 5, Z, score 0", "End"}));
+  EXPECT_TRUE(application.Terminated());
+}
+
+TEST_F(HeardTest, AnEndReachedByAClickSaysTheColumnAndEnd) {
+  PlaceBottom(0, End);
+  Form1->StaticText7->Click();
+  EXPECT_EQ(Heard(), (Lines{"Column 0, End"}));
+}
+
+TEST_F(HeardTest, PauseAndContinueAreSaidWhenTheyTakeEffect) {
+  Form1->StaticText7->Click();
+  Form1->StaticText60->Click();
+  Form1->StaticText60->Click();
+  Form1->StaticText61->Click();
+  Form1->StaticText61->Click();
+  EXPECT_EQ(Heard(), (Lines{"Column 0, +1, score 1001", "Pause", "Continue"}));
+}
+
+TEST_F(HeardTest, AClickOnTheScoreSaysTheChosenColumn) {
+  Form1->StaticText48->Click();
+  Form1->StaticText8->Click();
+  Form1->StaticText48->Click();
+  EXPECT_EQ(Heard(), (Lines{"No column", "Column 1, +1, score 1001", "Column 1"}));
+}
+
+TEST_F(HeardTest, WithoutAScreenReaderNothingIsSaid) {
+  platform.screenReader = false;
+  PlaceNext(2, Z);
+  game().Board[2][2] = PlusOne;
+  Form1->StaticText9->Click();
+  Key(kit::VK_RIGHT);
+  Key(kit::VK_LEFT);
+  Form1->StaticText48->Click();
+  Form1->StaticText60->Click();
+  Form1->StaticText61->Click();
+  AdvanceMs(TurnMs);
+  Form1->StaticText6->Click();
+  EXPECT_EQ(Score(), "1") << "the play went on as with one";
+  EXPECT_TRUE(Heard().empty());
+}
+
+}  // namespace
