@@ -16,9 +16,11 @@ QAccessibleInterface* Create(const QString&, QObject* object) {
 
 void InstallAccessibleFactory() { QAccessible::installFactory(Create); }
 
-// A hidden control has nothing to announce: the template label is renamed for every cell painted.
+// Without a screen reader there is nobody to tell, and even an event that goes nowhere makes Qt
+// build the widget's accessible. A hidden control has nothing to announce: the template label is
+// renamed for every cell painted.
 void AnnounceNameChange(QWidget& widget) {
-  if (!widget.isVisible()) return;
+  if (!QAccessible::isActive() || !widget.isVisible()) return;
   QAccessibleEvent event(&widget, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&event);
 }

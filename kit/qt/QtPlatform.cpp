@@ -1,6 +1,7 @@
 #include "kit/qt/QtPlatform.h"
 
 #include <QMessageBox>
+#include <cerrno>
 
 #include "kit/Application.h"
 #include "kit/qt/Accessibility.h"
@@ -83,7 +84,9 @@ void QtPlatform::QuitLoop() {
 
 void QtPlatform::ShowErrorMessage(const std::string& message) {
   QWidget* owner = Application && Application->MainForm ? WindowOf(*Application->MainForm) : nullptr;
-  auto* box = new QMessageBox(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+  // Titled by the program's name: the application's name is the desktop entry's id.
+  auto* box = new QMessageBox(QMessageBox::Critical,
+                              QString::fromLocal8Bit(program_invocation_short_name),
                               QString::fromStdString(message), QMessageBox::Ok, owner);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->open();  // window-modal, without a loop of its own
