@@ -38,6 +38,11 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 
 }  // namespace
 
-void EndOnDisplayLoss() { qtHandler = qInstallMessageHandler(Handle); }
+// Installed again, it keeps the handler it passes messages on to, rather than take itself for
+// it and loop forever on the next message.
+void EndOnDisplayLoss() {
+  if (QtMessageHandler before = qInstallMessageHandler(Handle); before != Handle)
+    qtHandler = before;
+}
 
 }  // namespace kit::qt
