@@ -19,11 +19,15 @@ Atspi.init()
 
 NAME_CHANGED = "object:property-change:accessible-name"
 
+# Roles are compared as AT-SPI's values: the words for them, get_role_name() and even the enum's
+# nick, change between releases of the accessibility library ("push button", later "button").
+Role = Atspi.Role
+
 
 @dataclass(frozen=True)
 class Announcement:
     """A change of name as heard: the role, the name and the place on the screen of its source."""
-    role: str
+    role: Role
     name: str
     left: int
     top: int
@@ -33,7 +37,7 @@ class Announcement:
 class Label:
     """One label as read from the bus; the place is in the window's coordinates."""
     caption: str
-    role: str
+    role: Role
     left: int
     top: int
     width: int
@@ -82,7 +86,7 @@ class ScreenReader:
             ext = child.get_extents(Atspi.CoordType.SCREEN)
             showing = child.get_state_set().contains(Atspi.StateType.SHOWING)
             found.append(Label(
-                caption=child.get_name(), role=child.get_role_name(),
+                caption=child.get_name(), role=child.get_role(),
                 left=ext.x - origin[0], top=ext.y - origin[1], width=ext.width,
                 height=ext.height, showing=showing))
         return found
@@ -138,4 +142,4 @@ class ScreenReader:
         source = event.source
         ext = source.get_extents(Atspi.CoordType.SCREEN)
         self.announcements.append(
-            Announcement(source.get_role_name(), source.get_name(), ext.x, ext.y))
+            Announcement(source.get_role(), source.get_name(), ext.x, ext.y))

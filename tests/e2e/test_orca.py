@@ -16,8 +16,13 @@ from desktop import Desktop, stop
 from game import Game
 from xserver import XServer
 
-# An utterance in Orca's log, followed by the voice it is said in.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?(?:\{.*\}|None)$")
+# An utterance in Orca's log: the words in quotes, which here hold no quote of their own. What
+# stands before and after them (a time, the voice) is Orca's own bookkeeping, written differently
+# by each release.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '([^']*)'")
+# What Orca says as the game's window comes up: its title, and on Orca 43 also its role, which
+# later releases leave out for a window.
+WINDOW_SAID = ("Save_ frame", "Save_")
 SPEECH_TIMEOUT = 5  # seconds for Orca to say what happened
 
 
@@ -119,7 +124,7 @@ class HeardThroughOrca(unittest.TestCase):
 
     def test_1_a_click_a_move_and_a_turn_are_heard_with_their_scores(self):
         game = self.launch(playable_column)
-        self.orca.wait_for(lambda said: "Save_ frame" in said, "the window")
+        self.orca.wait_for(lambda said: any(w in said for w in WINDOW_SAID), "the window")
         column, board, levels = playable_column(game), game.board(), game.levels()
 
         game.click(layout.cell(0, column))

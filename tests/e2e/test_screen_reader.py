@@ -26,9 +26,10 @@ class ScreenReaderView(GameTestCase):
         self.reader.press(self.game.accessible_at(place))
 
     def test_1_the_window_is_a_frame_and_only_the_clickable_labels_are_buttons(self):
+        from screenreader import Role
         game = self.game
         window = self.reader.window(game.app)
-        self.assertEqual((window.get_role_name(), window.get_name()), ("frame", game.title()))
+        self.assertEqual((window.get_role(), window.get_name()), (Role.FRAME, game.title()))
         labels = game.labels()
         accessibles = self.reader.accessibles(game.app)
         buttons = set()
@@ -37,11 +38,11 @@ class ScreenReaderView(GameTestCase):
                 continue
             with self.subTest(place=label.place, caption=label.caption):
                 actions = self.reader.action_names(accessible)
-                if label.role == "push button":
+                if label.role == Role.PUSH_BUTTON:
                     self.assertEqual(actions, ["Press"])
                     buttons.add(label.place)
                 else:
-                    self.assertIn(label.role, ("label", "panel"))
+                    self.assertIn(label.role, (Role.LABEL, Role.PANEL))
                     self.assertEqual(actions, [])
         self.assertEqual(buttons, layout.CLICKABLE)
 
@@ -56,10 +57,11 @@ class ScreenReaderView(GameTestCase):
         game.wait_until(lambda: highlighted_columns(game.image()) == [column], "the highlight")
 
     def test_3_changed_captions_are_announced(self):
+        from screenreader import Role
         game, reader = self.game, self.reader
         reader.listen()
         game.key("a")
-        reader.hear(lambda heard: any(a.role == "frame" and a.name == "65" for a in heard),
+        reader.hear(lambda heard: any(a.role == Role.FRAME and a.name == "65" for a in heard),
                     "the new title")
         before, origin = game.captions(), game.geometry()[:2]
         self.press(layout.level(0))

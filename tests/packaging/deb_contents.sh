@@ -13,8 +13,11 @@ deb=$(echo "$out"/*.deb)
 [ "$(ls -A "$out/root")" = usr ] || fail "the package holds more than /usr: $(ls -A "$out/root")"
 "$here/same_files.sh" "$out/root/usr" "$manifest" games
 "$here/references_resolve.sh" "$out/root/usr" games
-# A desktop starts the entry's program from the path that Debian gives a user's session.
-session_path=$(sed -n 's/^ENV_PATH[[:space:]]*PATH=//p' /etc/login.defs)
+# A desktop starts the entry's program from the path that Debian gives a user's session: the one
+# /etc/profile sets for a user other than root (base-files has it on every release; login.defs
+# is no longer on every system).
+session_path=$(setpriv --reuid=65534 --regid=65534 --clear-groups \
+  env -i sh -c '. /etc/profile; printf %s "$PATH"')
 tr ':' '\n' <<<"$session_path" | grep -qx /usr/games || fail "/usr/games is not on the session path $session_path"
 
 field() { dpkg-deb --field "$deb" "$1"; }

@@ -8,14 +8,15 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 svg=$(echo "$hicolor"/scalable/apps/*.svg)
 [ -f "$svg" ] || { echo "FAIL: no scalable icon in $hicolor" >&2; exit 1; }
+# Each picture as its size and its pixels, eight bits a channel, whatever its PNG encoding.
+size() { identify -format '%wx%h' "$1"; }
+pixels() { convert "$1" -depth 8 rgba:-; }
 status=0
 for png in "$hicolor"/*x*/apps/*.png; do
   size=$(basename "$(dirname "$(dirname "$png")")")
   rsvg-convert --width "${size%x*}" --height "${size#*x}" "$svg" --output "$work/fresh.png"
-  # compare prints the number of differing pixels; it exits 1 when there are any.
-  differing=$(compare -metric AE "$png" "$work/fresh.png" null: 2>&1 || true)
-  if [ "$differing" != "0" ]; then
-    echo "FAIL: $png differs from the SVG rendered at $size ($differing pixels)" >&2
+  if [ "$(size "$png")" != "$size" ] || ! cmp -s <(pixels "$png") <(pixels "$work/fresh.png"); then
+    echo "FAIL: $png is not the SVG rendered at $size, pixel for pixel" >&2
     status=1
   fi
 done
