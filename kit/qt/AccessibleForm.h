@@ -7,7 +7,7 @@
 namespace kit::qt {
 
 // A form's window as a screen reader finds it: a frame named by its title, holding its
-// controls and, last, the status bar that its announcements appear in.
+// controls and, last, the status bar that its announcements appear in, where there is one.
 class AccessibleForm : public QAccessibleWidget {
  public:
   explicit AccessibleForm(FormWindow* window);

@@ -2,6 +2,22 @@
 
 namespace kit::qt {
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+Announcer::Announcer(QWidget& window) : window_(window) {}
+
+Announcer::~Announcer() = default;
+
+QAccessibleInterface* Announcer::StatusBar() const { return nullptr; }
+
+void Announcer::Announce(const QString& message) {
+  progress_ = Progress::Told;
+  QAccessibleAnnouncementEvent said(&window_, message);
+  QAccessible::updateAccessibility(&said);
+}
+
+#else
+
 // An accessible of the window with no widget of its own: never drawn, never hit, no focus.
 class Announcer::Item : public QAccessibleInterface {
  public:
@@ -36,7 +52,7 @@ class Announcer::StatusBarItem : public Item {
   QAccessibleInterface* child(int index) const override {
     return index == 0 ? owner_.notification_ : nullptr;
   }
-  int childCount() const override { return 1; }
+  int childCount() const override { return owner_.notification_ ? 1 : 0; }
   int indexOfChild(const QAccessibleInterface* child) const override {
     return child == owner_.notification_ ? 0 : -1;
   }
@@ -65,8 +81,13 @@ Announcer::Announcer(QWidget& window)
       ids_{QAccessible::registerAccessibleInterface(statusBar_),
            QAccessible::registerAccessibleInterface(notification_)} {}
 
+// A child before its parent, and each out of its parent's sight before it goes: Qt may tell a
+// screen reader of an item on its way out, and the screen reader ask the item for its family.
 Announcer::~Announcer() {
-  for (QAccessible::Id id : ids_) QAccessible::deleteAccessibleInterface(id);
+  notification_ = nullptr;
+  QAccessible::deleteAccessibleInterface(ids_[1]);
+  statusBar_ = nullptr;
+  QAccessible::deleteAccessibleInterface(ids_[0]);
 }
 
 QAccessibleInterface* Announcer::StatusBar() const { return statusBar_; }
@@ -87,5 +108,7 @@ void Announcer::Reached(Progress progress) {
   progress_ = progress;
   if (onProgress_) onProgress_(progress);
 }
+
+#endif
 
 }  // namespace kit::qt

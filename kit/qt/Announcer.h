@@ -7,10 +7,12 @@
 
 namespace kit::qt {
 
-// How a window tells a screen reader something without the focus moving: a status bar that is
-// not drawn, holding one notification whose name is the last message. A screen reader speaks a
-// notification when it shows, and Orca leaves out the word "notification" for one in a status
-// bar. The two exist only once a screen reader has asked for them or a message is told.
+// How a window tells a screen reader something without the focus moving.
+//
+// From Qt 6.8 on, through Qt's own announcement, which carries the words to the screen reader.
+// Before, through a status bar that is not drawn, holding one notification whose name is the
+// last message: a screen reader speaks a notification when it shows, and Orca leaves out the
+// word "notification" for one in a status bar.
 class Announcer {
  public:
   explicit Announcer(QWidget& window);
@@ -18,27 +20,33 @@ class Announcer {
   Announcer(const Announcer&) = delete;
   Announcer& operator=(const Announcer&) = delete;
 
+  // The status bar that the messages appear in, last in the window's tree; none where Qt
+  // announces them itself, and none once the announcer is on its way out.
   QAccessibleInterface* StatusBar() const;
   void Announce(const QString& message);
-  // How far a screen reader has got with the last message: it reads the notification's name as
-  // the event comes in, and its description as it makes its words, once it gets to the event.
+  // How far a screen reader has got with the last message. Told, it has still to receive it;
+  // with Qt's announcement, that is all it needs of the window. From the status bar, it reads
+  // the notification's name as the event comes in, and its description as it makes its words,
+  // once it gets to the event.
   enum class Progress { Told, Received, Heard };
   Progress LastMessage() const { return progress_; }
   void OnProgress(std::function<void(Progress)> progress) { onProgress_ = std::move(progress); }
 
  private:
+  QWidget& window_;
+  Progress progress_ = Progress::Heard;  // nothing told yet
+  std::function<void(Progress)> onProgress_;
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   class Item;
   class StatusBarItem;
   class NotificationItem;
   void Reached(Progress progress);
 
-  QWidget& window_;
   QAccessibleInterface* statusBar_;
   QAccessibleInterface* notification_;
   QAccessible::Id ids_[2];
   QString message_;
-  Progress progress_ = Progress::Heard;  // nothing told yet
-  std::function<void(Progress)> onProgress_;
+#endif
 };
 
 }  // namespace kit::qt

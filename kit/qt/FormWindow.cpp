@@ -70,9 +70,4 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 
 bool FormWindow::focusNextPrevChild(bool) { return false; }
 
-Announcer& FormWindow::Announcements() {
-  if (!announcer_) announcer_ = std::make_unique<Announcer>(*this);
-  return *announcer_;
-}
-
 }  // namespace kit::qt

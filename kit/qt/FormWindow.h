@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QWidget>
-#include <memory>
-#include <vector>
 
 #include "kit/Controls.h"
 #include "kit/qt/Announcer.h"
@@ -24,8 +22,8 @@ class FormWindow : public QWidget, public ControlPeer {
   void Changed(Aspect aspect) override;
   TForm& Form() const { return form_; }
 
-  // What the window tells a screen reader, made when first needed.
-  Announcer& Announcements();
+  // What the window tells a screen reader.
+  Announcer& Announcements() { return announcer_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,7 +36,8 @@ class FormWindow : public QWidget, public ControlPeer {
   void PlaceFrame();
 
   TForm& form_;
-  std::unique_ptr<Announcer> announcer_;
+  // Made with the window, so that nothing asked of the window while it goes makes one again.
+  Announcer announcer_{*this};
 };
 
 }  // namespace kit::qt

@@ -1,11 +1,45 @@
-// What the window tells a screen reader, as its accessibility interfaces show it: a status bar
-// that is never drawn, holding a notification named by the last message; nothing else changes.
-// (Qt raises no accessibility events without a bus, so the events are tested end to end.)
+// What the window tells a screen reader, as Qt hands it on to one: the words of each message,
+// nothing changed on screen, the End left to be heard, and a window that goes cleanly after.
 #include <QAccessible>
+#include <vector>
 
 #include "tests/qt/QtGameFixture.h"
 
 namespace {
+
+// The two ways the words go out, by Qt's release. From 6.8 on, Qt's own announcement event from
+// the window carries them, and Qt hands it to the test. Before, the window's last accessible
+// child is a status bar that is never drawn, holding a notification whose name is the message;
+// a screen reader reads its name as the event comes in and its description as it makes its
+// words (and Qt raises no events without a bus, so those are tested end to end). This is the one
+// place where the tests tell the two apart.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+std::vector<QString> heard;
+void Hear(QAccessibleEvent* event) {
+  if (event->type() == QAccessible::Announcement) {
+    heard.push_back(static_cast<QAccessibleAnnouncementEvent*>(event)->message());
+  }
+}
+void Listen() {
+  heard.clear();
+  QAccessible::installUpdateHandler(Hear);
+}
+QString LastHeard(QWidget&) { return heard.empty() ? QString() : heard.back(); }
+void TakeUp(QWidget&) {}  // the event held all there is to take
+int ItemsBeyondTheWidgets() { return 0; }
+#else
+void Listen() {}
+QAccessibleInterface* Notification(QWidget& window) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&window);
+  return frame->child(frame->childCount() - 1)->child(0);
+}
+QString LastHeard(QWidget& window) { return Notification(window)->text(QAccessible::Name); }
+void TakeUp(QWidget& window) {
+  LastHeard(window);
+  Notification(window)->text(QAccessible::Description);
+}
+int ItemsBeyondTheWidgets() { return 1; }
+#endif
 
 // A screen reader listens; Qt's offscreen platform has no accessibility bus to say so.
 class ListenedPlatform : public kit::qt::QtPlatform {
@@ -16,46 +50,46 @@ class ListenedPlatform : public kit::qt::QtPlatform {
 
 class AnnouncementTest : public testing_support::QtGameFixtureOn<ListenedPlatform> {
  protected:
-  AnnouncementTest() { frame = QAccessible::queryAccessibleInterface(window); }
+  AnnouncementTest() { Listen(); }
+  ~AnnouncementTest() override { QAccessible::installUpdateHandler(nullptr); }
 
-  QAccessibleInterface* StatusBar() { return frame->child(frame->childCount() - 1); }
-  QAccessibleInterface* Notification() { return StatusBar()->child(0); }
   void PlaceBottom(int column, rules::CellCode code) {
     Form1->Game.Board[column][0] = code;
     Form1->Game.CellIndex = 0;
     Form1->RenderBoard();
   }
-
-  QAccessibleInterface* frame = nullptr;
 };
 
-TEST_F(AnnouncementTest, TheFramesLastChildIsAStatusBarNeverDrawnHoldingOneNotification) {
-  const int widgets =
-      static_cast<int>(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
-  ASSERT_EQ(frame->childCount(), widgets + 1);
-  QAccessibleInterface* bar = StatusBar();
-  EXPECT_EQ(bar->role(), QAccessible::StatusBar);
-  EXPECT_EQ(bar->parent(), frame);
-  EXPECT_EQ(frame->indexOfChild(bar), widgets);
-  EXPECT_EQ(frame->indexOfChild(frame->child(0)), 0) << "the controls keep their places";
-  ASSERT_EQ(bar->childCount(), 1);
-  QAccessibleInterface* notification = Notification();
-  EXPECT_EQ(notification->role(), QAccessible::Notification);
-  EXPECT_EQ(notification->parent(), bar);
-  EXPECT_EQ(bar->indexOfChild(notification), 0);
-  for (QAccessibleInterface* item : {bar, notification}) {
-    EXPECT_TRUE(item->state().invisible && item->state().offscreen);
-    EXPECT_FALSE(item->state().focusable);
-    EXPECT_TRUE(item->rect().isEmpty());
-  }
-}
-
-TEST_F(AnnouncementTest, TheNotificationHoldsTheLastMessage) {
+TEST_F(AnnouncementTest, EachMessageReachesTheScreenReaderWithItsWords) {
   PlaceBottom(3, 9);  // "T"
   ClickAt({185, 142});
-  EXPECT_EQ(Notification()->text(QAccessible::Name), "Column 3, T, score 1500");
+  EXPECT_EQ(LastHeard(*window), "Column 3, T, score 1500");
   PressKey(Qt::Key_Left);
-  EXPECT_TRUE(Notification()->text(QAccessible::Name).startsWith("Column 2, "));
+  EXPECT_TRUE(LastHeard(*window).startsWith("Column 2, ")) << LastHeard(*window).toStdString();
+}
+
+TEST_F(AnnouncementTest, TheWindowHoldsItsControlsAndNothingThatCouldBeDrawnOrFocused) {
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+  const int widgets =
+      static_cast<int>(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+  ASSERT_EQ(frame->childCount(), widgets + ItemsBeyondTheWidgets());
+  EXPECT_EQ(frame->indexOfChild(frame->child(0)), 0) << "the controls keep their places";
+  for (int i = widgets; i < frame->childCount(); ++i) {
+    QAccessibleInterface* bar = frame->child(i);
+    EXPECT_EQ(bar->role(), QAccessible::StatusBar);
+    EXPECT_EQ(bar->parent(), frame);
+    EXPECT_EQ(frame->indexOfChild(bar), i);
+    ASSERT_EQ(bar->childCount(), 1);
+    QAccessibleInterface* notification = bar->child(0);
+    EXPECT_EQ(notification->role(), QAccessible::Notification);
+    EXPECT_EQ(notification->parent(), bar);
+    EXPECT_EQ(bar->indexOfChild(notification), 0);
+    for (QAccessibleInterface* item : {bar, notification}) {
+      EXPECT_TRUE(item->state().invisible && item->state().offscreen);
+      EXPECT_FALSE(item->state().focusable);
+      EXPECT_TRUE(item->rect().isEmpty());
+    }
+  }
 }
 
 TEST_F(AnnouncementTest, AMessageChangesNothingOnScreenAndLeavesTheFocusWhereItWas) {
@@ -64,21 +98,21 @@ TEST_F(AnnouncementTest, AMessageChangesNothingOnScreenAndLeavesTheFocusWhereItW
   QApplication::processEvents();
   EXPECT_EQ(Shot(), before);
   EXPECT_EQ(QApplication::focusWidget(), window);
-  EXPECT_EQ(Notification()->text(QAccessible::Name), "Column 3");
+  EXPECT_EQ(LastHeard(*window), "Column 3");
 }
 
 // The End comes while the loop runs, as in play.
 TEST_F(AnnouncementTest, AnEndIsLeftToBeHeardBeforeTheLoopEnds) {
   PlaceBottom(0, 14);
-  QString heard;
+  QString takenUp;
   QTimer::singleShot(0, [this] { ClickAt({101, 142}); });
-  QTimer::singleShot(50, [&] {  // as a screen reader makes its words
-    heard = Notification()->text(QAccessible::Name);
-    Notification()->text(QAccessible::Description);
+  QTimer::singleShot(50, [&] {  // as a screen reader comes to it
+    takenUp = LastHeard(*window);
+    TakeUp(*window);
   });
   platform.RunLoop();
   EXPECT_TRUE(kit::Application->Terminated());
-  EXPECT_EQ(heard, "Column 0, End") << "the loop ran on until the screen reader had taken it up";
+  EXPECT_EQ(takenUp, "Column 0, End") << "the loop ran on until the screen reader had taken it up";
 }
 
 TEST_F(AnnouncementTest, AnEndNobodyHearsStillEndsTheLoop) {
@@ -86,6 +120,27 @@ TEST_F(AnnouncementTest, AnEndNobodyHearsStillEndsTheLoop) {
   QTimer::singleShot(0, [this] { ClickAt({101, 142}); });
   platform.RunLoop();
   EXPECT_TRUE(kit::Application->Terminated());
+}
+
+// As a screen reader's bridge may do for any event, Qt 6.11's among them as an accessible goes:
+// ask the event's accessible for its family, each of its forebears with all their children.
+void AskChildren(QAccessibleInterface* item) {
+  for (int i = 0; i < item->childCount(); ++i) {
+    if (QAccessibleInterface* child = item->child(i)) (void)child->role();
+  }
+}
+void AskFamily(QAccessibleEvent* event) {
+  QAccessibleInterface* item = event->accessibleInterface();
+  if (!item) return;
+  AskChildren(item);
+  for (QAccessibleInterface* up = item->parent(); up; up = up->parent()) AskChildren(up);
+}
+
+TEST_F(AnnouncementTest, AWindowThatGoesAfterAMessageLeavesNoItemWithAFamilyGone) {
+  Form1->Announce("Column 0, End");
+  QAccessible::installUpdateHandler(AskFamily);
+  platform.Release(*Form1);
+  window = nullptr;
 }
 
 }  // namespace
