@@ -43,7 +43,7 @@ class GameTestCase(unittest.TestCase):
             if suits(game):
                 return game
             code, _ = game.exit_after(lambda: game.click(layout.EXIT), limit=5)
-            assert code == 0, f"exit code {code}"
+            assert code == 0, f"exit code {code}: {game.output()}"
         raise AssertionError(f"no suitable board in {attempts} games")
 
     def assertEnds(self, game, action):
