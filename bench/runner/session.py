@@ -81,10 +81,10 @@ class Program:
     def pump(self, deadline, until=lambda: False):
         return self.screen.pump(deadline, until, self.alive)
 
-    def first_frame(self, region):
+    def first_frame(self, region, timeout_ms=WINDOW_TIMEOUT_MS):
         """Start-up in ms: from the process's start to the first repaint after which the
         region shows what it shows once the window has settled."""
-        screen, deadline = self.screen, self.t_start + WINDOW_TIMEOUT_MS * MS
+        screen, deadline = self.screen, self.t_start + timeout_ms * MS
         frames, seen = [], 0
         while True:
             if not self.alive():
