@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
 #include <map>
 #include <string>
@@ -8,9 +9,9 @@
 
 namespace kit::qt {
 
-// The Qt widget of one control: placed, shown and clicked as the control says. A left press
-// and release on the same control is one click; the control takes every mouse event, so none
-// falls through to what lies below it.
+// The Qt widget of one control: placed, shown and clicked as the control says, and drawn by its
+// window. A left press and release on the same control is one click; the control takes every
+// mouse event, so none falls through to what lies below it.
 class ControlWidget : public QWidget, public ControlPeer {
  public:
   ControlWidget(TControl& control, QWidget* parent);
@@ -18,10 +19,13 @@ class ControlWidget : public QWidget, public ControlPeer {
 
   void Changed(Aspect aspect) override;
   TControl& Control() const { return control_; }
+  bool Drawn() const { return control_.Visible; }
+  // Draws the control at box, its bounds in the window, where region, what is repainted in the
+  // window, covers it.
+  virtual void Paint(QPainter& painter, const QRect& box, const QRegion& region) const = 0;
 
  protected:
   QColor Resolve(TColor color) const;
-  bool Drawn() const { return control_.Visible; }
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -29,6 +33,9 @@ class ControlWidget : public QWidget, public ControlPeer {
 
  private:
   void ShowVisibility();
+  void Place();
+  QRect OnWindow() const;
+  void Repaint();
 
   TControl& control_;
   bool pressed_ = false;
@@ -38,9 +45,9 @@ class LabelWidget : public ControlWidget {
  public:
   LabelWidget(TStaticText& label, QWidget* parent);
   void Changed(Aspect aspect) override;
+  void Paint(QPainter& painter, const QRect& box, const QRegion& region) const override;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -53,9 +60,7 @@ class LabelWidget : public ControlWidget {
 class GroupBoxWidget : public ControlWidget {
  public:
   using ControlWidget::ControlWidget;
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
+  void Paint(QPainter& painter, const QRect& bounds, const QRegion& region) const override;
 };
 
 }  // namespace kit::qt

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "kit/qt/Accessibility.h"
@@ -53,9 +54,37 @@ void FormWindow::Changed(Aspect aspect) {
   }
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+// The window draws its controls itself, each over what lies below it, in creation order: one
+// paint for all that a change touches rather than one for each widget, and no working out by Qt
+// of which widget covers which. A hidden control draws nothing, its children still do.
+void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(form_.Color, palette()));
+  painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
+  DrawControls(painter, *this, QPoint(), rect(), event->region());
+}
+
+// The controls on parent, whose top left is at origin in the window, each within the bounds of
+// what holds it.
+void FormWindow::DrawControls(QPainter& painter, const QWidget& parent, QPoint origin,
+                              const QRect& within, const QRegion& region) {
+  for (QObject* child : parent.children()) {
+    auto* control = dynamic_cast<ControlWidget*>(child);
+    if (!control) continue;
+    QRect box = control->geometry().translated(origin);
+    QRect shown = box & within;
+    if (control->Drawn() && region.intersects(shown)) {
+      const bool clipped = shown != box;
+      if (clipped) {
+        painter.save();
+        painter.setClipRect(shown, Qt::IntersectClip);
+      }
+      control->Paint(painter, box, region);
+      if (clipped) painter.restore();
+    }
+    if (!control->children().isEmpty()) {
+      DrawControls(painter, *control, box.topLeft(), shown, region);
+    }
+  }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainter>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -35,6 +36,8 @@ class FormWindow : public QWidget, public ControlPeer {
 
  private:
   void Build(TWinControl& parent, QWidget* parentWidget);
+  void DrawControls(QPainter& painter, const QWidget& parent, QPoint origin, const QRect& within,
+                    const QRegion& region);
   void PlaceFrame();
 
   TForm& form_;
