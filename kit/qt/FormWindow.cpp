@@ -18,18 +18,20 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setPalette(DesignPalette());
   setWindowTitle(QString::fromStdString(form_.Caption));
   PlaceFrame();
-  Build(form_, this);
+  Build(form_, this, -1);
   form_.Peer = this;
 }
 
 FormWindow::~FormWindow() { form_.Peer = nullptr; }
 
-void FormWindow::Build(TWinControl& parent, QWidget* parentWidget) {
+void FormWindow::Build(TWinControl& parent, QWidget* parentWidget, int holder) {
   for (TControl* child : parent.Children) {
     if (auto* label = dynamic_cast<TStaticText*>(child)) {
-      new LabelWidget(*label, parentWidget);
+      controls_.push_back({new LabelWidget(*label, parentWidget), holder});
     } else if (auto* box = dynamic_cast<TGroupBox*>(child)) {
-      Build(*box, new GroupBoxWidget(*box, parentWidget));
+      auto* widget = new GroupBoxWidget(*box, parentWidget);
+      controls_.push_back({widget, holder});
+      Build(*box, widget, static_cast<int>(controls_.size()) - 1);
     }
   }
 }
@@ -54,36 +56,30 @@ void FormWindow::Changed(Aspect aspect) {
   }
 }
 
-// The window draws its controls itself, each over what lies below it, in creation order: one
-// paint for all that a change touches rather than one for each widget, and no working out by Qt
-// of which widget covers which. A hidden control draws nothing, its children still do.
+// The window draws its controls itself, each over what lies below it, in creation order, and
+// each within the bounds of what holds it: one paint for all that a change touches rather than
+// one for each widget, and no working out by Qt of which widget covers which. A hidden control
+// draws nothing; what it holds still does.
 void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
-  DrawControls(painter, *this, QPoint(), rect(), event->region());
-}
-
-// The controls on parent, whose top left is at origin in the window, each within the bounds of
-// what holds it.
-void FormWindow::DrawControls(QPainter& painter, const QWidget& parent, QPoint origin,
-                              const QRect& within, const QRegion& region) {
-  for (QObject* child : parent.children()) {
-    auto* control = dynamic_cast<ControlWidget*>(child);
-    if (!control) continue;
-    QRect box = control->geometry().translated(origin);
-    QRect shown = box & within;
-    if (control->Drawn() && region.intersects(shown)) {
-      const bool clipped = shown != box;
-      if (clipped) {
-        painter.save();
-        painter.setClipRect(shown, Qt::IntersectClip);
-      }
-      control->Paint(painter, box, region);
-      if (clipped) painter.restore();
+  const QRegion& region = event->region();
+  std::vector<std::pair<QRect, QRect>> placed(controls_.size());  // bounds, and the part shown
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const auto& [widget, holder] = controls_[i];
+    const auto& [outer, outerShown] =
+        holder < 0 ? std::pair(rect(), rect()) : placed[static_cast<std::size_t>(holder)];
+    auto& [box, shown] = placed[i];
+    box = widget->geometry().translated(outer.topLeft());
+    shown = box & outerShown;
+    if (!widget->Drawn() || !region.intersects(shown)) continue;
+    const bool clipped = shown != box;
+    if (clipped) {
+      painter.save();
+      painter.setClipRect(shown, Qt::IntersectClip);
     }
-    if (!control->children().isEmpty()) {
-      DrawControls(painter, *control, box.topLeft(), shown, region);
-    }
+    widget->Paint(painter, box, region);
+    if (clipped) painter.restore();
   }
 }
 

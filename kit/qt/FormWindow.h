@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPainter>
 #include <QWidget>
 #include <memory>
 #include <vector>
 
 #include "kit/Controls.h"
 #include "kit/qt/Announcer.h"
+#include "kit/qt/ControlWidget.h"
 
 namespace kit::qt {
 
@@ -35,12 +35,18 @@ class FormWindow : public QWidget, public ControlPeer {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void Build(TWinControl& parent, QWidget* parentWidget);
-  void DrawControls(QPainter& painter, const QWidget& parent, QPoint origin, const QRect& within,
-                    const QRegion& region);
+  // The widgets of parent's controls, and of what they hold; holder: the index in controls_ of
+  // parent's widget, -1 for the window.
+  void Build(TWinControl& parent, QWidget* parentWidget, int holder);
   void PlaceFrame();
 
+  struct Placed {
+    ControlWidget* Widget;
+    int Holder;  // the index of the widget that holds it, -1 for the window
+  };
+
   TForm& form_;
+  std::vector<Placed> controls_;  // creation order, which is the order they are drawn in
   std::unique_ptr<Announcer> announcer_;
 };
 
