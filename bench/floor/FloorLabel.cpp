@@ -1,5 +1,7 @@
 #include "bench/floor/FloorLabel.h"
 
+#include "kit/qt/LaidOutCaption.h"
+
 FloorLabel::FloorLabel(QString caption, QColor background, QColor text, bool bordered,
                        bool centered)
     : caption_(std::move(caption)),
@@ -64,7 +66,6 @@ void FloorLabel::Paint(QPainter& painter) const {
   }
   painter.fillRect(text, background_);
   painter.setPen(text_);
-  painter.drawText(
-      text, Qt::AlignTop | Qt::TextSingleLine | (centered_ ? Qt::AlignHCenter : Qt::AlignLeft),
-      caption_);
+  kit::qt::DrawCaption(painter, text, centered_ ? Qt::AlignHCenter : Qt::AlignLeft, caption_,
+                       surface_->font());
 }

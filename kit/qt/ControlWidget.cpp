@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/qt/Accessibility.h"
+#include "kit/qt/LaidOutCaption.h"
 #include "kit/qt/Palette.h"
 
 namespace kit::qt {
@@ -132,10 +133,10 @@ void LabelWidget::Paint(QPainter& painter, const QRect& box, const QRegion& regi
   }
   painter.fillRect(text, Resolve(label_.Color));
   if (!region.intersects(text)) return;
-  int align = Qt::AlignTop | Qt::TextSingleLine |
-              (label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
   painter.setPen(Resolve(label_.Font.Color));
-  painter.drawText(text, align, QString::fromStdString(label_.Caption));
+  DrawCaption(painter, text,
+              label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft,
+              QString::fromStdString(label_.Caption), font());
 }
 
 void GroupBoxWidget::Paint(QPainter& painter, const QRect& bounds, const QRegion& region) const {
