@@ -53,7 +53,12 @@ void FloorLabel::SetDrawn(bool drawn) {
   Repaint();
 }
 
-void FloorLabel::Repaint() { surface_->update(OnSurface()); }
+// The three changes of a cell at a scroll ask for one repaint.
+void FloorLabel::Repaint() {
+  if (repaintAsked_) return;
+  repaintAsked_ = true;
+  surface_->update(OnSurface());
+}
 
 // A border is the label's rectangle in black with its inside in the background: two fills.
 void FloorLabel::Paint(QPainter& painter) const {

@@ -33,13 +33,15 @@ class FloorLabel {
   void SetDrawn(bool drawn);
 
   void Paint(QPainter& painter) const;
+  // Its surface has repainted its place.
+  void Repainted() { repaintAsked_ = false; }
 
  private:
   void Repaint();
 
   QString caption_;
   QColor background_, text_;
-  bool bordered_, centered_, drawn_ = true;
+  bool bordered_, centered_, drawn_ = true, repaintAsked_ = false;
   QWidget* surface_ = nullptr;
   bool ownWidget_ = false;
   QRect client_;

@@ -7,6 +7,7 @@ FloorLabelWidget::FloorLabelWidget(FloorLabel& label, QWidget* parent)
 }
 
 void FloorLabelWidget::paintEvent(QPaintEvent*) {
+  label_.Repainted();
   if (!label_.Drawn()) return;
   QPainter painter(this);
   label_.Paint(painter);

@@ -13,5 +13,5 @@ class FloorLabelWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const FloorLabel& label_;
+  FloorLabel& label_;
 };

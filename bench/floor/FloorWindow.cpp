@@ -66,9 +66,10 @@ void FloorWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QRegion& region = event->region();
-  auto paint = [&](const FloorLabel& label) {
-    if (label.DrawsOn(this) && label.Drawn() && region.intersects(label.Client()))
-      label.Paint(painter);
+  auto paint = [&](FloorLabel& label) {
+    if (!label.DrawsOn(this) || !region.intersects(label.Client())) return;
+    label.Repainted();
+    if (label.Drawn()) label.Paint(painter);
   };
   paint(*box_);
   for (const auto& label : stacked_) paint(*label);

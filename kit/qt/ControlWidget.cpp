@@ -47,12 +47,18 @@ void ControlWidget::ShowVisibility() {
 void ControlWidget::Place() {
   Repaint();
   setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
-  Repaint();
+  window()->update(OnWindow());
 }
 
 QRect ControlWidget::OnWindow() const { return {mapTo(window(), QPoint()), size()}; }
 
-void ControlWidget::Repaint() { window()->update(OnWindow()); }
+// A cell takes a caption and two colours at each scroll: one repaint asked for is enough until
+// the window has drawn it.
+void ControlWidget::Repaint() {
+  if (repaintAsked_) return;
+  repaintAsked_ = true;
+  window()->update(OnWindow());
+}
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
 

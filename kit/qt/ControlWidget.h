@@ -23,6 +23,8 @@ class ControlWidget : public QWidget, public ControlPeer {
   // Draws the control at box, its bounds in the window, where region, what is repainted in the
   // window, covers it.
   virtual void Paint(QPainter& painter, const QRect& box, const QRegion& region) const = 0;
+  // The window has repainted the control's bounds.
+  void Repainted() { repaintAsked_ = false; }
 
  protected:
   QColor Resolve(TColor color) const;
@@ -39,6 +41,7 @@ class ControlWidget : public QWidget, public ControlPeer {
 
   TControl& control_;
   bool pressed_ = false;
+  bool repaintAsked_ = false;  // and not drawn yet
 };
 
 class LabelWidget : public ControlWidget {

@@ -71,8 +71,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
         holder < 0 ? std::pair(rect(), rect()) : placed[static_cast<std::size_t>(holder)];
     auto& [box, shown] = placed[i];
     box = widget->geometry().translated(outer.topLeft());
-    shown = box & outerShown;
-    if (!widget->Drawn() || !region.intersects(shown)) continue;
+    shown = holder < 0 ? box : box & outerShown;  // the painter keeps to the window
+    if (!region.intersects(box)) continue;
+    widget->Repainted();
+    if (!widget->Drawn() || (shown != box && !region.intersects(shown))) continue;
     const bool clipped = shown != box;
     if (clipped) {
       painter.save();
