@@ -10,10 +10,15 @@ FloorLabel::FloorLabel(QString caption, QColor background, QColor text, bool bor
       bordered_(bordered),
       centered_(centered) {}
 
-void FloorLabel::DrawOn(QWidget* surface, bool ownWidget) {
-  surface_ = surface;
-  ownWidget_ = ownWidget;
-  if (ownWidget_) surface_->setAttribute(Qt::WA_OpaquePaintEvent, drawn_);
+void FloorLabel::DrawOnWidget(QWidget* widget) {
+  surface_ = widget;
+  ownWidget_ = true;
+  surface_->setAttribute(Qt::WA_OpaquePaintEvent, drawn_);
+}
+
+void FloorLabel::DrawOnWindow(QWidget* window, kit::qt::Repaints& repaints) {
+  surface_ = window;
+  repaints_ = &repaints;
 }
 
 void FloorLabel::Place(const QRect& client) {
@@ -53,15 +58,17 @@ void FloorLabel::SetDrawn(bool drawn) {
   Repaint();
 }
 
-// The three changes of a cell at a scroll ask for one repaint.
 void FloorLabel::Repaint() {
-  if (repaintAsked_) return;
-  repaintAsked_ = true;
-  surface_->update(OnSurface());
+  if (repaints_) {
+    repaints_->Ask(client_);
+  } else {
+    surface_->update(OnSurface());
+  }
 }
 
-// A border is the label's rectangle in black with its inside in the background: two fills.
-void FloorLabel::Paint(QPainter& painter) const {
+// A border is the label's rectangle in black with its inside in the background: two fills. The
+// caption is laid out only when the repaint reaches inside the border.
+void FloorLabel::Paint(QPainter& painter, const QRegion& region) const {
   if (!drawn_) return;
   QRect box = OnSurface();
   QRect text = box;
@@ -70,6 +77,7 @@ void FloorLabel::Paint(QPainter& painter) const {
     text.adjust(1, 1, -1, -1);
   }
   painter.fillRect(text, background_);
+  if (!region.intersects(text)) return;
   painter.setPen(text_);
   kit::qt::DrawCaption(painter, text, centered_ ? Qt::AlignHCenter : Qt::AlignLeft, caption_,
                        surface_->font());

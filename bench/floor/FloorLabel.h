@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/qt/Repaints.h"
+
 // The least a label of the game needs from Qt: a background, an optional one-pixel border and
 // a caption at the top, drawn on a surface, the label's own widget or the window. Each setter
 // repaints only on a change, and only the label's place on the surface; a hidden label draws
@@ -14,9 +16,10 @@ class FloorLabel {
  public:
   FloorLabel(QString caption, QColor background, QColor text, bool bordered, bool centered);
 
-  // Where it is drawn: on its own widget, which then takes its bounds, or straight on a
-  // surface that draws it among others.
-  void DrawOn(QWidget* surface, bool ownWidget);
+  // Where it is drawn: on its own widget, which then takes its bounds, or straight on the
+  // window, which draws it among others and is asked for repaints through repaints.
+  void DrawOnWidget(QWidget* widget);
+  void DrawOnWindow(QWidget* window, kit::qt::Repaints& repaints);
   // Its bounds in the window's client area, and in its surface.
   void Place(const QRect& client);
   const QRect& Client() const { return client_; }
@@ -32,17 +35,17 @@ class FloorLabel {
   void SetTextColor(const QColor& color);
   void SetDrawn(bool drawn);
 
-  void Paint(QPainter& painter) const;
-  // Its surface has repainted its place.
-  void Repainted() { repaintAsked_ = false; }
+  // Where region, what the surface repaints, covers it.
+  void Paint(QPainter& painter, const QRegion& region) const;
 
  private:
   void Repaint();
 
   QString caption_;
   QColor background_, text_;
-  bool bordered_, centered_, drawn_ = true, repaintAsked_ = false;
+  bool bordered_, centered_, drawn_ = true;
   QWidget* surface_ = nullptr;
   bool ownWidget_ = false;
+  kit::qt::Repaints* repaints_ = nullptr;
   QRect client_;
 };

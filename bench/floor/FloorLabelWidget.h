@@ -13,5 +13,5 @@ class FloorLabelWidget : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  FloorLabel& label_;
+  const FloorLabel& label_;
 };

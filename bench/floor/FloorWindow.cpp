@@ -22,7 +22,7 @@ FloorWindow::FloorWindow(FloorWay way)
   move(designed::Form1.Left, designed::Form1.Top);
   setFixedSize(bench::ClientSize());
   QWidget* boxWidget = way == FloorWay::OneWidget ? nullptr : new FloorLabelWidget(*box_, this);
-  if (!boxWidget) box_->DrawOn(this, false);
+  if (!boxWidget) box_->DrawOnWindow(this, repaints_);
   box_->Place(QRect(designed::GroupBox1.Left, designed::GroupBox1.Top, designed::GroupBox1.Width,
                     designed::GroupBox1.Height));
   for (const designed::Label& d : designed::Labels) {
@@ -32,7 +32,7 @@ FloorWindow::FloorWindow(FloorWay way)
         d.BorderStyle == kit::TStaticBorderStyle::sbsSingle,
         d.Alignment == kit::TAlignment::taCenter);
     if (way == FloorWay::OneWidget) {
-      label->DrawOn(this, false);
+      label->DrawOnWindow(this, repaints_);
     } else {
       bool inBox = way == FloorWay::InBox && d.Parent == designed::Parent::InGroupBox1;
       new FloorLabelWidget(*label, inBox ? boxWidget : this);
@@ -63,13 +63,13 @@ void FloorWindow::Place(std::string_view name, const QRect& client) {
 // The window's background, and the labels it draws itself (none, when each has a widget) that
 // the repaint touches, the lowest first.
 void FloorWindow::paintEvent(QPaintEvent* event) {
+  repaints_.Drawn();
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QRegion& region = event->region();
-  auto paint = [&](FloorLabel& label) {
-    if (!label.DrawsOn(this) || !region.intersects(label.Client())) return;
-    label.Repainted();
-    if (label.Drawn()) label.Paint(painter);
+  auto paint = [&](const FloorLabel& label) {
+    if (label.DrawsOn(this) && label.Drawn() && region.intersects(label.Client()))
+      label.Paint(painter, region);
   };
   paint(*box_);
   for (const auto& label : stacked_) paint(*label);

@@ -35,6 +35,7 @@ class FloorWindow : public QWidget {
   void Place(std::string_view name, const QRect& client);
 
   QColor background_;
+  kit::qt::Repaints repaints_{*this};
   std::unique_ptr<FloorLabel> box_;
   std::vector<std::unique_ptr<FloorLabel>> stacked_;  // bottom first
   std::map<std::string, FloorLabel*, std::less<>> labels_;

@@ -25,8 +25,8 @@ void DrawFrame(QPainter& painter, const QRect& box, const QColor& color, const Q
 }  // namespace
 
 // The window draws its controls (see FormWindow::paintEvent): the widget itself paints nothing.
-ControlWidget::ControlWidget(TControl& control, QWidget* parent)
-    : QWidget(parent), control_(control) {
+ControlWidget::ControlWidget(TControl& control, QWidget* parent, Repaints& repaints)
+    : QWidget(parent), control_(control), repaints_(repaints) {
   setFocusPolicy(Qt::NoFocus);
   setUpdatesEnabled(false);
   control_.Peer = this;
@@ -47,18 +47,10 @@ void ControlWidget::ShowVisibility() {
 void ControlWidget::Place() {
   Repaint();
   setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
-  window()->update(OnWindow());
+  Repaint();
 }
 
-QRect ControlWidget::OnWindow() const { return {mapTo(window(), QPoint()), size()}; }
-
-// A cell takes a caption and two colours at each scroll: one repaint asked for is enough until
-// the window has drawn it.
-void ControlWidget::Repaint() {
-  if (repaintAsked_) return;
-  repaintAsked_ = true;
-  window()->update(OnWindow());
-}
+void ControlWidget::Repaint() { repaints_.Ask({mapTo(window(), QPoint()), size()}); }
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
 
@@ -103,8 +95,8 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ControlWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-LabelWidget::LabelWidget(TStaticText& label, QWidget* parent)
-    : ControlWidget(label, parent), label_(label) {}
+LabelWidget::LabelWidget(TStaticText& label, QWidget* parent, Repaints& repaints)
+    : ControlWidget(label, parent, repaints), label_(label) {}
 
 void LabelWidget::Changed(Aspect aspect) {
   if (aspect == Aspect::Caption && label_.AutoSize) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "kit/Controls.h"
+#include "kit/qt/Repaints.h"
 
 namespace kit::qt {
 
@@ -14,7 +15,7 @@ namespace kit::qt {
 // mouse event, so none falls through to what lies below it.
 class ControlWidget : public QWidget, public ControlPeer {
  public:
-  ControlWidget(TControl& control, QWidget* parent);
+  ControlWidget(TControl& control, QWidget* parent, Repaints& repaints);
   ~ControlWidget() override;
 
   void Changed(Aspect aspect) override;
@@ -23,8 +24,6 @@ class ControlWidget : public QWidget, public ControlPeer {
   // Draws the control at box, its bounds in the window, where region, what is repainted in the
   // window, covers it.
   virtual void Paint(QPainter& painter, const QRect& box, const QRegion& region) const = 0;
-  // The window has repainted the control's bounds.
-  void Repainted() { repaintAsked_ = false; }
 
  protected:
   QColor Resolve(TColor color) const;
@@ -36,17 +35,16 @@ class ControlWidget : public QWidget, public ControlPeer {
  private:
   void ShowVisibility();
   void Place();
-  QRect OnWindow() const;
   void Repaint();
 
   TControl& control_;
+  Repaints& repaints_;
   bool pressed_ = false;
-  bool repaintAsked_ = false;  // and not drawn yet
 };
 
 class LabelWidget : public ControlWidget {
  public:
-  LabelWidget(TStaticText& label, QWidget* parent);
+  LabelWidget(TStaticText& label, QWidget* parent, Repaints& repaints);
   void Changed(Aspect aspect) override;
   void Paint(QPainter& painter, const QRect& box, const QRegion& region) const override;
 

@@ -27,9 +27,9 @@ FormWindow::~FormWindow() { form_.Peer = nullptr; }
 void FormWindow::Build(TWinControl& parent, QWidget* parentWidget, int holder) {
   for (TControl* child : parent.Children) {
     if (auto* label = dynamic_cast<TStaticText*>(child)) {
-      controls_.push_back({new LabelWidget(*label, parentWidget), holder});
+      controls_.push_back({new LabelWidget(*label, parentWidget, repaints_), holder});
     } else if (auto* box = dynamic_cast<TGroupBox*>(child)) {
-      auto* widget = new GroupBoxWidget(*box, parentWidget);
+      auto* widget = new GroupBoxWidget(*box, parentWidget, repaints_);
       controls_.push_back({widget, holder});
       Build(*box, widget, static_cast<int>(controls_.size()) - 1);
     }
@@ -61,6 +61,7 @@ void FormWindow::Changed(Aspect aspect) {
 // one for each widget, and no working out by Qt of which widget covers which. A hidden control
 // draws nothing; what it holds still does.
 void FormWindow::paintEvent(QPaintEvent* event) {
+  repaints_.Drawn();
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
   const QRegion& region = event->region();
@@ -72,9 +73,7 @@ void FormWindow::paintEvent(QPaintEvent* event) {
     auto& [box, shown] = placed[i];
     box = widget->geometry().translated(outer.topLeft());
     shown = holder < 0 ? box : box & outerShown;  // the painter keeps to the window
-    if (!region.intersects(box)) continue;
-    widget->Repainted();
-    if (!widget->Drawn() || (shown != box && !region.intersects(shown))) continue;
+    if (!widget->Drawn() || !region.intersects(shown)) continue;
     const bool clipped = shown != box;
     if (clipped) {
       painter.save();

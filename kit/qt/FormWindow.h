@@ -47,6 +47,7 @@ class FormWindow : public QWidget, public ControlPeer {
 
   TForm& form_;
   std::vector<Placed> controls_;  // creation order, which is the order they are drawn in
+  Repaints repaints_{*this};
   std::unique_ptr<Announcer> announcer_;
 };
 
