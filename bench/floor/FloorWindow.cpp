@@ -67,8 +67,10 @@ void FloorWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), background_);
   const QRegion& region = event->region();
+  const QRect reach = region.boundingRect();
   auto paint = [&](const FloorLabel& label) {
-    if (label.DrawsOn(this) && label.Drawn() && region.intersects(label.Client()))
+    if (label.DrawsOn(this) && label.Drawn() && reach.intersects(label.Client()) &&
+        region.intersects(label.Client()))
       label.Paint(painter, region);
   };
   paint(*box_);

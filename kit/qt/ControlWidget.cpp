@@ -45,8 +45,10 @@ void ControlWidget::ShowVisibility() {
 }
 
 void ControlWidget::Place() {
+  QRect bounds(control_.Left, control_.Top, control_.Width, control_.Height);
+  if (bounds == geometry()) return;
   Repaint();
-  setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
+  setGeometry(bounds);
   Repaint();
 }
 
@@ -101,7 +103,11 @@ LabelWidget::LabelWidget(TStaticText& label, QWidget* parent, Repaints& repaints
 void LabelWidget::Changed(Aspect aspect) {
   if (aspect == Aspect::Caption && label_.AutoSize) {
     label_.Width = CaptionWidth() + 4;
-    label_.Height = QFontMetrics(font()).height() + 4;
+    if (!lineHeight_) lineHeight_ = QFontMetrics(font()).height();
+    label_.Height = *lineHeight_ + 4;
+  }
+  if (aspect == Aspect::Caption || aspect == Aspect::Color || aspect == Aspect::FontColor) {
+    look_.reset();
   }
   ControlWidget::Changed(aspect);
 }
@@ -116,25 +122,38 @@ int LabelWidget::CaptionWidth() {
 }
 
 void LabelWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) captionWidths_.clear();
+  if (event->type() == QEvent::FontChange) {
+    captionWidths_.clear();
+    lineHeight_.reset();
+  }
+  if (event->type() == QEvent::PaletteChange) look_.reset();
   ControlWidget::changeEvent(event);
 }
 
-// The caption is laid out only when the repaint reaches inside the border: a neighbour's
-// repaint often covers no more than the edge that two labels share.
-// A border is the box in black with the inside filled over it: two fills rather than five.
+const LabelWidget::Look& LabelWidget::CurrentLook() const {
+  if (!look_) {
+    look_ = Look{QString::fromStdString(label_.Caption), Resolve(label_.Color),
+                 Resolve(label_.Font.Color)};
+  }
+  return *look_;
+}
+
+// A border is the box in black with the inside filled over it: two fills rather than five. The
+// caption is laid out only when the repaint reaches inside the border: a neighbour's repaint
+// often covers no more than the edge that two labels share.
 void LabelWidget::Paint(QPainter& painter, const QRect& box, const QRegion& region) const {
+  const Look& look = CurrentLook();
   QRect text = box;
   if (label_.BorderStyle == TStaticBorderStyle::sbsSingle) {
     painter.fillRect(box, QColor(0, 0, 0));
     text.adjust(1, 1, -1, -1);
   }
-  painter.fillRect(text, Resolve(label_.Color));
+  painter.fillRect(text, look.Background);
   if (!region.intersects(text)) return;
-  painter.setPen(Resolve(label_.Font.Color));
+  painter.setPen(look.Text);
   DrawCaption(painter, text,
               label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft,
-              QString::fromStdString(label_.Caption), font());
+              look.Caption, font());
 }
 
 void GroupBoxWidget::Paint(QPainter& painter, const QRect& bounds, const QRegion& region) const {

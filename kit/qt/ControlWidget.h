@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "kit/Controls.h"
@@ -52,10 +53,19 @@ class LabelWidget : public ControlWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // What a paint draws, made again after a change.
+  struct Look {
+    QString Caption;
+    QColor Background, Text;
+  };
+
   int CaptionWidth();
+  const Look& CurrentLook() const;
 
   TStaticText& label_;
   std::map<std::string, int, std::less<>> captionWidths_;  // in the widget's font
+  std::optional<int> lineHeight_;                          // of the widget's font
+  mutable std::optional<Look> look_;
 };
 
 class GroupBoxWidget : public ControlWidget {

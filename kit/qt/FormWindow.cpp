@@ -65,15 +65,18 @@ void FormWindow::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
   const QRegion& region = event->region();
+  const QRect reach = region.boundingRect();  // most controls lie outside it
   std::vector<std::pair<QRect, QRect>> placed(controls_.size());  // bounds, and the part shown
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     const auto& [widget, holder] = controls_[i];
-    const auto& [outer, outerShown] =
-        holder < 0 ? std::pair(rect(), rect()) : placed[static_cast<std::size_t>(holder)];
     auto& [box, shown] = placed[i];
-    box = widget->geometry().translated(outer.topLeft());
-    shown = holder < 0 ? box : box & outerShown;  // the painter keeps to the window
-    if (!widget->Drawn() || !region.intersects(shown)) continue;
+    box = shown = widget->geometry();
+    if (holder >= 0) {
+      const auto& [outer, outerShown] = placed[static_cast<std::size_t>(holder)];
+      box.translate(outer.topLeft());
+      shown = box & outerShown;
+    }
+    if (!widget->Drawn() || !reach.intersects(shown) || !region.intersects(shown)) continue;
     const bool clipped = shown != box;
     if (clipped) {
       painter.save();
