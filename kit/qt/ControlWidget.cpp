@@ -52,7 +52,13 @@ void ControlWidget::Place() {
   Repaint();
 }
 
-void ControlWidget::Repaint() { repaints_.Ask({mapTo(window(), QPoint()), size()}); }
+// Most controls lie on the window itself, whose client area their bounds are in.
+void ControlWidget::Repaint() {
+  QWidget* parent = parentWidget();
+  QRect bounds = geometry();
+  if (!parent->isWindow()) bounds.translate(parent->mapTo(parent->window(), QPoint()));
+  repaints_.Ask(bounds);
+}
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
 
