@@ -48,7 +48,7 @@ class Plan:
 
 
 FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, accessible_turns=3,
-            growth=(10, 1000), warm_up=True, counted_turns=4)
+            growth=(10, 1000), warm_up=True, counted_turns=6)
 QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, accessible_turns=1,
              growth=(10, 20), warm_up=False, counted_turns=1)
 

@@ -237,26 +237,35 @@ def machine():
 METHOD = """How: each program runs alone on the bench's own Xvfb and is watched from outside, at the
 X server, first with no session bus (the accessibility bus off), then on a session bus whose
 accessibility bus is on. The baseline is bench/baseline: a bare Qt window with the game's 62
-labels as plain QLabels and no logic. The floor is bench/floor: 62 plain widgets that paint a
-background, a one-pixel border and a caption, and make on a precise QTimer exactly the visible
-changes of the game's turn. Start-up: from the moment the bench starts the process to the first
-repaint after which the board's pixels are those of the settled window. Memory: VmHWM of
-/proc/PID/status, for the game after five turns, for the baseline (which has no turns) once its
-window has settled; the growth is VmRSS after 10 and after 1,000 scrolls, each brought by a
-click on the bottom level label with no column chosen. Ticks: every repaint is reported by the
-DAMAGE extension and stamped on arrival with the monotonic clock. The scroll is the first
-repaint of the board's upper rows after half a turn; the turn period is each run's mean, first
-scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to 3500 ms and the
-scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at the median of
-the offsets of all of the run's sightings from it, first counted from the click that started
-the clock. A tick's sighting is the first repaint of the countdown bar within 250 ms of its
-ideal moment; a tick with none is not seen; a frame of the window further than 50 ms from every
-ideal moment, and not within 50 ms after the click or a key, is a repaint off the timeline.
-Errors are absolute. The turn period is judged on each run's mean, rounded to the whole ms of
-the target. Input latency: from sending Left or Right through XTest, half-way between two ticks,
-to the first repaint of the bottom row. CPU: user plus system time of all threads
+labels as plain QLabels and no logic. The floors are bench/floor in three ways, each making on a
+precise QTimer exactly the visible changes of the game's turn with the game's window drawn by
+plain Qt: in-box, a widget for each label with the group box's labels children of a box widget,
+as in the game; on-window, a widget for each label, all of them children of the window; and
+one-widget, no widget but the window, which draws every label a repaint touches. The floor is
+the way that runs the fewest instructions a turn; CPU per turn is judged against it, start-up
+against the fastest of the baseline and the three ways. Start-up: from the moment the bench
+starts the process to the first repaint after which the board's pixels are those of the settled
+window. Memory: VmHWM of /proc/PID/status, for the game after five turns, for the baseline
+(which has no turns) once its window has settled; the growth is VmRSS after 10 and after 1,000
+scrolls, each brought by a click on the bottom level label with no column chosen. Ticks: every
+repaint is reported by the DAMAGE extension and stamped on arrival with the monotonic clock. The
+scroll is the first repaint of the board's upper rows after half a turn; the turn period is each
+run's mean, first scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to
+3500 ms and the scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at
+the median of the offsets of all of the run's sightings from it, first counted from the click
+that started the clock. A tick's sighting is the first repaint of the countdown bar within
+250 ms of its ideal moment; a tick with none is not seen; a frame of the window further than
+50 ms from every ideal moment, and not within 50 ms after the click or a key, is a repaint off
+the timeline. Errors are absolute. The turn period is judged on each run's mean, rounded to the
+whole ms of the target. Input latency: from sending Left or Right through XTest, half-way between
+two ticks, to the first repaint of the bottom row. CPU: user plus system time of all threads
 (/proc/PID/task/*/schedstat, in ns), over the turns without keys and over the idle seconds
 after the window settled and before the first click; wake-ups are the threads' context switches
-over those idle seconds. The game picks a new random board at every start: to keep it running,
-the bench reads the board from the screen and steers clear of "End" cells, with keys if it
-must."""
+over those idle seconds. Counts, which the machine's load does not change: each program once
+more, under Valgrind's callgrind with its instrumentation switched on 250 ms after a scroll (when
+nothing runs) and dumped at the same moment whole turns later, the accessibility bus off; the
+instructions are callgrind's total, the X requests those the program sent meanwhile, each
+recorded by the RECORD extension. The game picks a new random board at every start: to keep it
+running, the bench reads the board from the screen and steers clear of "End" cells, with keys if
+it must; the floors deal random rows too, so the captions drawn differ from run to run by a few
+per cent of a turn's instructions."""
