@@ -69,10 +69,22 @@ class RequestCounter:
         return self.requests
 
 
+ATTEMPTS = 3
+
+
 def measure(screen, layout, argv, env, log, work, turns, piloted):
     """A program started under callgrind with its instrumentation off, switched on at an idle
     moment after the first scroll and dumped at the same moment `turns` turns later. `piloted`:
-    the game, whose column is chosen and kept clear of "End" cells as in the timed runs."""
+    the game, whose column is chosen and kept clear of "End" cells as in the timed runs; a key
+    pressed to steer clear is counted with the turn, so a game that needed one is run again."""
+    for _ in range(ATTEMPTS):
+        counted = _measure_once(screen, layout, argv, env, log, work, turns, piloted)
+        if counted.pilot_keys == 0:
+            break
+    return counted
+
+
+def _measure_once(screen, layout, argv, env, log, work, turns, piloted):
     out = os.path.join(work, "callgrind.out.%p")
     program = session.Program(screen, ["valgrind", "--tool=callgrind", "--instr-atstart=no",
                                        f"--callgrind-out-file={out}", *argv], env, log)
