@@ -34,13 +34,14 @@ FloorTurn::FloorTurn(FloorWindow& window)
   timer_.setTimerType(Qt::PreciseTimer);
   timer_.setInterval(TurnInterval);
   QObject::connect(&timer_, &QTimer::timeout, [this] { Tick(); });
-  for (int column = 0; column < RowLength; ++column) cells_[column]->installEventFilter(this);
+  window.installEventFilter(this);
 }
 
-bool FloorTurn::eventFilter(QObject* watched, QEvent* event) {
+bool FloorTurn::eventFilter(QObject*, QEvent* event) {
   if (event->type() == QEvent::MouseButtonRelease && chosen_ < 0) {
+    QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     for (int column = 0; column < RowLength; ++column) {
-      if (watched == cells_[column]) Start(column);
+      if (cells_[column]->Client().contains(at)) Start(column);
     }
   }
   return false;

@@ -13,7 +13,8 @@
 // interval to 100 ms; tick 9 scrolls the board (each row takes the captions and colours of the
 // row above, a fresh random row enters at the top, the chosen bottom cell keeps its highlight),
 // raises the five levels, changes the score and writes the chosen column into the title, then
-// restores 500 ms. The first click on a bottom cell chooses its column and starts the clock.
+// restores 500 ms. The first click on a bottom cell, which the window takes, chooses its column
+// and starts the clock.
 class FloorTurn : public QObject {
  public:
   explicit FloorTurn(FloorWindow& window);

@@ -1,8 +1,9 @@
 #include "bench/floor/FloorWindow.h"
 
-#include <QPainter>
+#include <QPaintEvent>
 #include <stdexcept>
 
+#include "bench/floor/FloorLabelWidget.h"
 #include "kit/qt/Palette.h"
 
 namespace {
@@ -11,28 +12,34 @@ constexpr std::string_view TemplateLabel = "StaticText56";
 
 }  // namespace
 
-// The labels of the group box are its children, as in the game: Qt works out what a repaint
-// covers per parent, and 62 siblings on the window would cost it more than the game's tree.
-FloorWindow::FloorWindow()
+FloorWindow::FloorWindow(FloorWay way)
     : background_(kit::qt::ToQColor(designed::Form1.Color, palette())),
-      box_(new FloorLabel({}, kit::qt::ToQColor(designed::GroupBox1.Color, palette()), {}, false,
-                          false, this)) {
+      box_(std::make_unique<FloorLabel>(
+          QString(), kit::qt::ToQColor(designed::GroupBox1.Color, palette()), QColor(), false,
+          false)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowTitle(QString::fromUtf8(designed::Form1.Caption));
   move(designed::Form1.Left, designed::Form1.Top);
   setFixedSize(bench::ClientSize());
-  box_->setGeometry(designed::GroupBox1.Left, designed::GroupBox1.Top, designed::GroupBox1.Width,
-                    designed::GroupBox1.Height);
+  QWidget* boxWidget = way == FloorWay::OneWidget ? nullptr : new FloorLabelWidget(*box_, this);
+  if (!boxWidget) box_->DrawOnWindow(this, repaints_);
+  box_->Place(QRect(designed::GroupBox1.Left, designed::GroupBox1.Top, designed::GroupBox1.Width,
+                    designed::GroupBox1.Height));
   for (const designed::Label& d : designed::Labels) {
-    QWidget* parent =
-        d.Parent == designed::Parent::InGroupBox1 ? static_cast<QWidget*>(box_) : this;
-    auto* label =
-        new FloorLabel(QString::fromUtf8(d.Caption), kit::qt::ToQColor(d.Color, palette()),
-                       kit::qt::ToQColor(d.FontColor, palette()),
-                       d.BorderStyle == kit::TStaticBorderStyle::sbsSingle,
-                       d.Alignment == kit::TAlignment::taCenter, parent);
+    auto label = std::make_unique<FloorLabel>(
+        QString::fromUtf8(d.Caption), kit::qt::ToQColor(d.Color, palette()),
+        kit::qt::ToQColor(d.FontColor, palette()),
+        d.BorderStyle == kit::TStaticBorderStyle::sbsSingle,
+        d.Alignment == kit::TAlignment::taCenter);
+    if (way == FloorWay::OneWidget) {
+      label->DrawOnWindow(this, repaints_);
+    } else {
+      bool inBox = way == FloorWay::InBox && d.Parent == designed::Parent::InGroupBox1;
+      new FloorLabelWidget(*label, inBox ? boxWidget : this);
+    }
     if (d.Name == TemplateLabel) label->SetDrawn(false);
-    labels_.emplace(d.Name, label);
+    labels_.emplace(d.Name, label.get());
+    stacked_.push_back(std::move(label));
     Place(d.Name, bench::ClientRect(d));
   }
   for (const designed::Label* segment : bench::Segments()) {
@@ -50,11 +57,22 @@ FloorLabel* FloorWindow::Label(std::string_view name) const {
 }
 
 void FloorWindow::Place(std::string_view name, const QRect& client) {
-  FloorLabel* label = Label(name);
-  label->setGeometry(label->parentWidget() == box_ ? client.translated(-box_->pos()) : client);
+  Label(name)->Place(client);
 }
 
-void FloorWindow::paintEvent(QPaintEvent*) {
+// The window's background, and the labels it draws itself (none, when each has a widget) that
+// the repaint touches, the lowest first.
+void FloorWindow::paintEvent(QPaintEvent* event) {
+  repaints_.Drawn();
   QPainter painter(this);
-  painter.fillRect(rect(), background_);
+  painter.fillRect(event->rect(), background_);
+  const QRegion& region = event->region();
+  const QRect reach = region.boundingRect();
+  auto paint = [&](const FloorLabel& label) {
+    if (label.DrawsOn(this) && label.Drawn() && reach.intersects(label.Client()) &&
+        region.intersects(label.Client()))
+      label.Paint(painter, region);
+  };
+  paint(*box_);
+  for (const auto& label : stacked_) paint(*label);
 }

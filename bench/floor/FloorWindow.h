@@ -1,20 +1,29 @@
 #pragma once
 
 #include <QWidget>
-#include <array>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "bench/floor/FloorLabel.h"
 #include "bench/geometry/DesignedGeometry.h"
 
+// How a floor puts the game's labels on screen.
+enum class FloorWay {
+  InBox,      // a widget each, the group box's labels children of a box widget, as in the game
+  OnWindow,   // a widget each, all of them children of the window, above the box's background
+  OneWidget,  // no widgets: the window draws every label that a repaint touches
+};
+
 // The game's window drawn with the least Qt needs: one FloorLabel for each designed label, with
 // its designed caption and colours, where a game lays it out when the window is shown, and one
-// without a caption for the group box's background. The template label is there, never drawn.
+// without a caption for the group box's background, all of them opaque. The template label is
+// there, never drawn.
 class FloorWindow : public QWidget {
  public:
-  FloorWindow();
+  explicit FloorWindow(FloorWay way);
 
   FloorLabel* Label(std::string_view name) const;
 
@@ -25,7 +34,9 @@ class FloorWindow : public QWidget {
   // A label at a place in the window's client area.
   void Place(std::string_view name, const QRect& client);
 
-  std::map<std::string, FloorLabel*, std::less<>> labels_;
   QColor background_;
-  FloorLabel* box_;
+  kit::qt::Repaints repaints_{*this};
+  std::unique_ptr<FloorLabel> box_;
+  std::vector<std::unique_ptr<FloorLabel>> stacked_;  // bottom first
+  std::map<std::string, FloorLabel*, std::less<>> labels_;
 };

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
-"""Measures the game beside a bare Qt window and the floor, on a private virtual X server, with
-the accessibility bus off and on, and prints every figure with its target. The quick mode checks
-in a few seconds that each figure can still be measured and judges none of them."""
+"""Measures the game beside a bare Qt window and the floors, on a private virtual X server, with
+the accessibility bus off and on, counts the instructions and X requests of a turn of each, and
+prints every figure with its target. The quick mode checks in a minute that each figure can still
+be measured and judges none of them."""
 
 import argparse
 import datetime
@@ -18,6 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(1, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests",
                                 "e2e"))
 
+import counts  # noqa: E402
 import report  # noqa: E402
 import session  # noqa: E402
 from layout import Layout  # noqa: E402
@@ -25,6 +27,7 @@ from desktop import Desktop  # noqa: E402
 from screen import ProgramEnded, Screen  # noqa: E402
 
 ATTEMPTS = 3  # a game that ends anyway (the pilot could not steer clear) is run again
+FLOOR_WAYS = ("in-box", "on-window", "one-widget")  # bench_floor's ways, see bench/floor
 
 
 @dataclass
@@ -36,6 +39,7 @@ class Plan:
     accessible_turns: int  # with the accessibility bus on: CPU only
     growth: tuple  # memory is read after this many scrolls
     warm_up: bool
+    counted_turns: int  # under callgrind, with the X requests recorded
 
     def accessible(self):
         """What is measured with the accessibility bus on: start-up and CPU per turn."""
@@ -44,9 +48,9 @@ class Plan:
 
 
 FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, accessible_turns=3,
-            growth=(10, 1000), warm_up=True)
+            growth=(10, 1000), warm_up=True, counted_turns=6)
 QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, accessible_turns=1,
-             growth=(10, 20), warm_up=False)
+             growth=(10, 20), warm_up=False, counted_turns=1)
 
 
 def main():
@@ -75,6 +79,8 @@ def main():
             sys.exit(f"bench: no {name} program at {path}; build the tree first")
     layout = Layout.load(programs["layout"])
 
+    floors = {way: [programs["floor"], way] for way in FLOOR_WAYS}
+
     with tempfile.TemporaryDirectory(prefix="quandrela-bench-") as work:
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
@@ -83,7 +89,8 @@ def main():
         try:
             envs = {False: session.program_env(desktop.display, runtime),
                     True: session.program_env(desktop.display, runtime, desktop.bus_address)}
-            results = measure(Screen(desktop.display), layout, programs, envs, log, plan)
+            results = measure(Screen(desktop.display), layout, programs, floors, envs, log, work,
+                              plan)
         except (session.MeasurementError, ProgramEnded) as error:
             with open(log, errors="replace") as f:
                 sys.stderr.write(f.read()[-4000:])
@@ -97,11 +104,12 @@ def main():
             sys.exit("bench: not measured: " + ", ".join(unmeasured))
 
 
-def measure(screen, layout, programs, envs, log, plan):
-    """`envs`: the programs' environments without (False) and with (True) the accessibility
-    bus."""
-    runs = {name: [] for name in ("games", "baselines", "floors", "accessible_games",
-                                  "accessible_baselines", "accessible_floors")}
+def measure(screen, layout, programs, floors, envs, log, work, plan):
+    """`floors`: the command line of each way of the floor; `envs`: the programs' environments
+    without (False) and with (True) the accessibility bus."""
+    runs = {name: [] for name in ("games", "baselines", "accessible_games",
+                                  "accessible_baselines")}
+    runs.update(floors={way: [] for way in floors}, accessible_floors={way: [] for way in floors})
     retries = [0]
     load_before = load_average()
     gc.disable()  # no collector pauses in the middle of a timing
@@ -109,16 +117,19 @@ def measure(screen, layout, programs, envs, log, plan):
         session.measure_start(screen, layout, [programs["game"]], envs[False], log)
         session.measure_start(screen, layout, [programs["baseline"]], envs[False], log)
 
-    def game(env, game_plan):
+    def retried(measure_once):
         for attempt in range(ATTEMPTS):
             try:
-                return session.measure_game(screen, layout, [programs["game"]], env, log,
-                                            game_plan)
+                return measure_once()
             except ProgramEnded:
                 retries[0] += 1
                 if attempt == ATTEMPTS - 1:
                     raise
             gc.collect()
+
+    def game(env, game_plan):
+        return retried(lambda: session.measure_game(screen, layout, [programs["game"]], env, log,
+                                                    game_plan))
 
     for run in range(plan.runs):
         print(f"run {run + 1} of {plan.runs}", file=sys.stderr, flush=True)
@@ -127,14 +138,23 @@ def measure(screen, layout, programs, envs, log, plan):
             runs[prefix + "games"].append(game(env, plan.accessible() if accessible else plan))
             runs[prefix + "baselines"].append(
                 session.measure_start(screen, layout, [programs["baseline"]], env, log))
-            runs[prefix + "floors"].append(
-                session.measure_floor(screen, layout, [programs["floor"]], env, log,
-                                      plan.accessible() if accessible else plan))
+            for way, argv in floors.items():
+                runs[prefix + "floors"][way].append(
+                    session.measure_floor(screen, layout, argv, env, log,
+                                          plan.accessible() if accessible else plan))
             gc.collect()
     runs["growth"] = session.measure_growth(screen, layout, [programs["game"]], envs[False], log,
                                             plan.growth)
+    print("counting instructions and X requests", file=sys.stderr, flush=True)
+    runs["counts"] = {"game": retried(lambda: counts.measure(
+        screen, layout, [programs["game"]], envs[False], log, work, plan.counted_turns,
+        piloted=True))}
+    for way, argv in floors.items():
+        runs["counts"][way] = counts.measure(screen, layout, argv, envs[False], log, work,
+                                             plan.counted_turns, piloted=False)
     return {**runs, "retries": retries[0], "load": (load_before, load_average()),
-            "figures": report.figures(runs, plan.idle_ms / 1000)}
+            "figures": report.figures(runs, plan.idle_ms / 1000),
+            "yardsticks": report.yardstick_rows(runs)}
 
 
 def load_average():
@@ -158,17 +178,20 @@ def publish(results, judged, markdown, build_dir):
                 f"{sum(t.extra_frames for t in turns)} repaints off the timeline)")
 
     turns = [g.turns for g in results["games"]]
-    counts = (
+    tally = (
         f"{len(results['games'])} runs of each program, alternating, with the accessibility bus "
         f"off and then on; game: {sightings(results['games'])}, "
         f"{sum(len(t.latencies) for t in turns)} keys timed "
         f"({sum(t.keys_unseen for t in turns)} without a repaint seen), "
         f"{sum(t.pilot_keys for t in turns)} keys pressed to steer clear of an \"End\" "
         f"during the turns without keys, {results['retries']} games ended early and run again; "
-        f"floor: {sightings(results['floors'])}. "
+        f"floors: " + "; ".join(f"{way} {sightings(r)}" for way, r in results["floors"].items())
+        + f"; {results['counts']['game'].pilot_keys} keys pressed for the game in the turns "
+        f"counted. "
         f"Load average before and after: {results['load'][0]}, {results['load'][1]}.")
-    print(report.text_table(figs, judged))
-    print(counts)
+    print(report.text_table(report.HEADER, report.figure_rows(figs, judged)))
+    print(report.text_table(report.YARDSTICK_HEADER, results["yardsticks"]))
+    print(tally)
     if not markdown:
         return
     when = datetime.datetime.now().astimezone().strftime("%Y-%m-%d %H:%M %Z")
@@ -179,8 +202,11 @@ def publish(results, judged, markdown, build_dir):
                 f"Release build in `{os.path.relpath(build_dir, root_dir())}`"
                 f"{'' if judged else ', quick mode (nothing judged)'}.\n\n")
         f.write("Machine: " + "; ".join(f"{k} {v}" for k, v in machine.items()) + ".\n\n")
-        f.write(report.markdown_table(figs, judged) + "\n\n")
-        f.write(counts + "\n\n")
+        f.write(report.markdown_table(report.HEADER, report.figure_rows(figs, judged)) + "\n\n")
+        f.write("The game and every yardstick: medians of the timed runs, and the counts of one "
+                "run under callgrind:\n\n")
+        f.write(report.markdown_table(report.YARDSTICK_HEADER, results["yardsticks"]) + "\n\n")
+        f.write(tally + "\n\n")
         f.write(report.METHOD + "\n")
     print(f"written to {markdown}")
 

@@ -56,8 +56,37 @@ def _growth_figure(growth):
                          "KiB", 0)
 
 
+FLOOR_TARGET = 1.05
+
+
+def floor_way(runs):
+    """The floor: of the ways that make the turn's visible changes, the one that runs the fewest
+    instructions a turn, a count that the machine's load does not change."""
+    return min(runs["floors"], key=lambda way: runs["counts"][way].instructions_per_turn)
+
+
+def leanest_start(runs, prefix=""):
+    """The bare window that starts fastest, by its median: the baseline or a floor's way, with
+    its name."""
+    starts = {"baseline": [b.startup_ms for b in runs[prefix + "baselines"]]}
+    starts.update({f"{way} floor": [f.startup_ms for f in floor]
+                   for way, floor in runs[prefix + "floors"].items()})
+    name = min(starts, key=lambda n: median(starts[n]) if starts[n] else float("inf"))
+    return name, starts[name]
+
+
+def _count_figure(name, game, floor, limit):
+    """A count of the game's turn against the floor's: one counted run each, no spread."""
+    target = f"game ÷ floor ≤ {limit:.2f}" if limit else "–"
+    ratio = game / floor
+    return Figure(name, f"{game:,.0f}", f"{floor:,.0f}", f"{ratio:.2f}", target,
+                  not limit or ratio <= limit, f"{ratio - (limit or 0):+.2f} over")
+
+
 def figures(runs, idle_s):
-    games, floors = runs["games"], runs["floors"]
+    games = runs["games"]
+    way = floor_way(runs)
+    floors = runs["floors"][way]
     turns = [g.turns for g in games]
     errors = [abs(e) for t in turns for e in t.tick_errors]
     floor_errors = [abs(e) for f in floors for e in f.turns.tick_errors]
@@ -67,6 +96,7 @@ def figures(runs, idle_s):
     latencies = [x for t in turns for x in t.latencies]
     idle_cpu = [g.idle_cpu_ms for g in games]
     idle_wakeups = [g.idle_wakeups for g in games]
+    counted = runs["counts"]
     mib = 1024
 
     def pct(samples, p):
@@ -78,10 +108,12 @@ def figures(runs, idle_s):
     def startups(runs_of):
         return [r.startup_ms for r in runs_of]
 
+    lean, lean_starts = leanest_start(runs)
+    lean_on, lean_starts_on = leanest_start(runs, "accessible_")
     result = [
-        _ratio_figure("start-up (ms)", startups(games), startups(runs["baselines"]), 1, 1.05),
+        _ratio_figure("start-up (ms)", startups(games), lean_starts, 1, 1.05, lean),
         _ratio_figure("start-up, accessibility bus on (ms)", startups(runs["accessible_games"]),
-                      startups(runs["accessible_baselines"]), 1, 1.05),
+                      lean_starts_on, 1, 1.05, lean_on),
         _ratio_figure("peak RSS after five turns (MiB)", [g.peak_rss_kib / mib for g in games],
                       [b.peak_rss_kib / mib for b in runs["baselines"]], 2, 1.10),
         _growth_figure(runs["growth"]),
@@ -107,9 +139,13 @@ def figures(runs, idle_s):
                       median(latencies) if latencies else None, 4, "ms", 3),
         _limit_figure("input latency, 99th percentile (ms)", "", "", pct(latencies, 99), 16,
                       "ms", 3),
-        _ratio_figure("CPU per turn (ms)", cpu(games), cpu(floors), 3, 1.10, "floor"),
+        _ratio_figure("CPU per turn (ms)", cpu(games), cpu(floors), 3, FLOOR_TARGET, "floor"),
         _ratio_figure("CPU per turn, accessibility bus on (ms)", cpu(runs["accessible_games"]),
-                      cpu(runs["accessible_floors"]), 3, None, "floor"),
+                      cpu(runs["accessible_floors"][way]), 3, None, "floor"),
+        _count_figure("instructions per turn", counted["game"].instructions_per_turn,
+                      counted[way].instructions_per_turn, FLOOR_TARGET),
+        _count_figure("X requests per turn", counted["game"].requests_per_turn,
+                      counted[way].requests_per_turn, None),
         _limit_figure(f"CPU over {idle_s:g} idle s before the first click, worst run (ms)",
                       spread(idle_cpu, 3), "", max(idle_cpu) if idle_cpu else None, 0.1, "ms", 3),
         _limit_figure(f"wake-ups over {idle_s:g} idle s, worst run", spread(idle_wakeups, 0), "",
@@ -120,23 +156,52 @@ def figures(runs, idle_s):
 
 HEADER = ("figure", "game: min / median / max", "baseline or floor", "measured", "target",
           "holds")
+YARDSTICK_HEADER = ("program", "start-up (ms)", "start-up, bus on (ms)", "CPU per turn (ms)",
+                    "CPU per turn, bus on (ms)", "instructions per turn", "÷ floor",
+                    "X requests per turn")
 
 
-def _rows(figs, judged):
+def figure_rows(figs, judged):
     return [(f.name, f.game, f.other, f.measured, f.target, f.verdict(judged)) for f in figs]
 
 
-def text_table(figs, judged):
-    rows = [HEADER] + _rows(figs, judged)
-    widths = [max(len(r[i]) for r in rows) for i in range(len(HEADER))]
+def yardstick_rows(runs):
+    """The game and every program it is measured against, side by side: medians of the timed
+    runs, and the counts of the counted run."""
+    way = floor_way(runs)
+    floor_instructions = runs["counts"][way].instructions_per_turn
+
+    def ms(samples, digits):
+        return f"{median(samples):.{digits}f}" if samples else "–"
+
+    def row(name, off, on, counted):
+        cells = [name, ms([r.startup_ms for r in off], 1), ms([r.startup_ms for r in on], 1)]
+        if counted is None:
+            return tuple(cells + ["–"] * 5)
+        return tuple(cells + [
+            ms([r.cpu_per_turn_ms for r in off], 3), ms([r.cpu_per_turn_ms for r in on], 3),
+            f"{counted.instructions_per_turn:,.0f}",
+            f"{counted.instructions_per_turn / floor_instructions:.2f}",
+            f"{counted.requests_per_turn:.1f}"])
+
+    rows = [row("game", runs["games"], runs["accessible_games"], runs["counts"]["game"]),
+            row("baseline", runs["baselines"], runs["accessible_baselines"], None)]
+    rows += [row(f"{name} floor" + (" (the floor)" if name == way else ""), runs["floors"][name],
+                 runs["accessible_floors"][name], runs["counts"][name])
+             for name in runs["floors"]]
+    return rows
+
+
+def text_table(header, rows):
+    rows = [header] + rows
+    widths = [max(len(r[i]) for r in rows) for i in range(len(header))]
     lines = ["  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip() for r in rows]
     lines.insert(1, "  ".join("-" * w for w in widths))
     return "\n".join(lines)
 
 
-def markdown_table(figs, judged):
-    rows = _rows(figs, judged)
-    lines = ["| " + " | ".join(HEADER) + " |", "|" + "---|" * len(HEADER)]
+def markdown_table(header, rows):
+    lines = ["| " + " | ".join(header) + " |", "|" + "---|" * len(header)]
     lines += ["| " + " | ".join(c or " " for c in r) + " |" for r in rows]
     return "\n".join(lines)
 
@@ -172,26 +237,35 @@ def machine():
 METHOD = """How: each program runs alone on the bench's own Xvfb and is watched from outside, at the
 X server, first with no session bus (the accessibility bus off), then on a session bus whose
 accessibility bus is on. The baseline is bench/baseline: a bare Qt window with the game's 62
-labels as plain QLabels and no logic. The floor is bench/floor: 62 plain widgets that paint a
-background, a one-pixel border and a caption, and make on a precise QTimer exactly the visible
-changes of the game's turn. Start-up: from the moment the bench starts the process to the first
-repaint after which the board's pixels are those of the settled window. Memory: VmHWM of
-/proc/PID/status, for the game after five turns, for the baseline (which has no turns) once its
-window has settled; the growth is VmRSS after 10 and after 1,000 scrolls, each brought by a
-click on the bottom level label with no column chosen. Ticks: every repaint is reported by the
-DAMAGE extension and stamped on arrival with the monotonic clock. The scroll is the first
-repaint of the board's upper rows after half a turn; the turn period is each run's mean, first
-scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to 3500 ms and the
-scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at the median of
-the offsets of all of the run's sightings from it, first counted from the click that started
-the clock. A tick's sighting is the first repaint of the countdown bar within 250 ms of its
-ideal moment; a tick with none is not seen; a frame of the window further than 50 ms from every
-ideal moment, and not within 50 ms after the click or a key, is a repaint off the timeline.
-Errors are absolute. The turn period is judged on each run's mean, rounded to the whole ms of
-the target. Input latency: from sending Left or Right through XTest, half-way between two ticks,
-to the first repaint of the bottom row. CPU: user plus system time of all threads
+labels as plain QLabels and no logic. The floors are bench/floor in three ways, each making on a
+precise QTimer exactly the visible changes of the game's turn with the game's window drawn by
+plain Qt: in-box, a widget for each label with the group box's labels children of a box widget,
+as in the game; on-window, a widget for each label, all of them children of the window; and
+one-widget, no widget but the window, which draws every label a repaint touches. The floor is
+the way that runs the fewest instructions a turn; CPU per turn is judged against it, start-up
+against the fastest of the baseline and the three ways. Start-up: from the moment the bench
+starts the process to the first repaint after which the board's pixels are those of the settled
+window. Memory: VmHWM of /proc/PID/status, for the game after five turns, for the baseline
+(which has no turns) once its window has settled; the growth is VmRSS after 10 and after 1,000
+scrolls, each brought by a click on the bottom level label with no column chosen. Ticks: every
+repaint is reported by the DAMAGE extension and stamped on arrival with the monotonic clock. The
+scroll is the first repaint of the board's upper rows after half a turn; the turn period is each
+run's mean, first scroll to last. A run's ideal timeline has a bar tick every 500 ms from 500 to
+3500 ms and the scroll at 3700 ms of every turn, the turns a mean period apart; it is anchored at
+the median of the offsets of all of the run's sightings from it, first counted from the click
+that started the clock. A tick's sighting is the first repaint of the countdown bar within
+250 ms of its ideal moment; a tick with none is not seen; a frame of the window further than
+50 ms from every ideal moment, and not within 50 ms after the click or a key, is a repaint off
+the timeline. Errors are absolute. The turn period is judged on each run's mean, rounded to the
+whole ms of the target. Input latency: from sending Left or Right through XTest, half-way between
+two ticks, to the first repaint of the bottom row. CPU: user plus system time of all threads
 (/proc/PID/task/*/schedstat, in ns), over the turns without keys and over the idle seconds
 after the window settled and before the first click; wake-ups are the threads' context switches
-over those idle seconds. The game picks a new random board at every start: to keep it running,
-the bench reads the board from the screen and steers clear of "End" cells, with keys if it
-must."""
+over those idle seconds. Counts, which the machine's load does not change: each program once
+more, under Valgrind's callgrind with its instrumentation switched on 250 ms after a scroll (when
+nothing runs) and dumped at the same moment whole turns later, the accessibility bus off; the
+instructions are callgrind's total, the X requests those the program sent meanwhile, each
+recorded by the RECORD extension. The game picks a new random board at every start: to keep it
+running, the bench reads the board from the screen and steers clear of "End" cells, with keys if
+it must; the floors deal random rows too, so the captions drawn differ from run to run by a few
+per cent of a turn's instructions."""

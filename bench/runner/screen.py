@@ -30,6 +30,7 @@ class Repaint:
 
 class Screen:
     def __init__(self, display_name):
+        self.display_name = display_name
         self.d = xdisplay.Display(display_name)
         for extension in ("DAMAGE", "XTEST"):
             if not self.d.has_extension(extension):

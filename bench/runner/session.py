@@ -81,10 +81,10 @@ class Program:
     def pump(self, deadline, until=lambda: False):
         return self.screen.pump(deadline, until, self.alive)
 
-    def first_frame(self, region):
+    def first_frame(self, region, timeout_ms=WINDOW_TIMEOUT_MS):
         """Start-up in ms: from the process's start to the first repaint after which the
         region shows what it shows once the window has settled."""
-        screen, deadline = self.screen, self.t_start + WINDOW_TIMEOUT_MS * MS
+        screen, deadline = self.screen, self.t_start + timeout_ms * MS
         frames, seen = [], 0
         while True:
             if not self.alive():
@@ -191,6 +191,7 @@ class BaselineRun:
 
 @dataclass
 class FloorRun:
+    startup_ms: float
     turns: Turns
     cpu_per_turn_ms: float
 
@@ -242,7 +243,7 @@ def measure_start(screen, layout, argv, env, log):
 def measure_floor(screen, layout, argv, env, log, plan):
     program = Program(screen, argv, env, log)
     try:
-        program.first_frame(layout.board)
+        startup = program.first_frame(layout.board)
         turns = Turns(start=program.click_cell(layout, DEFAULT_COLUMN))
         if turns.start is None:
             raise MeasurementError("the click on the floor's window was not seen")
@@ -250,7 +251,7 @@ def measure_floor(screen, layout, argv, env, log, plan):
         program.play_turns(layout, turns.start, plan.clean_turns, turns)
         cpu_per_turn = (procfs.cpu_ns(program.pid) - cpu_start) / MS / plan.clean_turns
         turns.judge(screen, program.window, layout)
-        return FloorRun(turns, cpu_per_turn)
+        return FloorRun(startup, turns, cpu_per_turn)
     finally:
         program.stop()
 

@@ -4,25 +4,31 @@
 #include <QPainter>
 
 #include "kit/qt/Accessibility.h"
+#include "kit/qt/LaidOutCaption.h"
 #include "kit/qt/Palette.h"
 
 namespace kit::qt {
 namespace {
 
 // A one-pixel line on the edge pixels of box, filled rather than stroked: a stroke lies half a
-// pixel off the grid and moves by a device pixel at a scale factor of 2.
-void DrawFrame(QPainter& painter, const QRect& box, const QColor& color) {
-  painter.fillRect(box.left(), box.top(), box.width(), 1, color);
-  painter.fillRect(box.left(), box.bottom(), box.width(), 1, color);
-  painter.fillRect(box.left(), box.top(), 1, box.height(), color);
-  painter.fillRect(box.right(), box.top(), 1, box.height(), color);
+// pixel off the grid and moves by a device pixel at a scale factor of 2. Only the lines that
+// the repaint covers are filled.
+void DrawFrame(QPainter& painter, const QRect& box, const QColor& color, const QRegion& region) {
+  for (QRect line : {QRect(box.left(), box.top(), box.width(), 1),
+                     QRect(box.left(), box.bottom(), box.width(), 1),
+                     QRect(box.left(), box.top(), 1, box.height()),
+                     QRect(box.right(), box.top(), 1, box.height())}) {
+    if (region.intersects(line)) painter.fillRect(line, color);
+  }
 }
 
 }  // namespace
 
-ControlWidget::ControlWidget(TControl& control, QWidget* parent)
-    : QWidget(parent), control_(control) {
+// The window draws its controls (see FormWindow::paintEvent): the widget itself paints nothing.
+ControlWidget::ControlWidget(TControl& control, QWidget* parent, Repaints& repaints)
+    : QWidget(parent), control_(control), repaints_(repaints) {
   setFocusPolicy(Qt::NoFocus);
+  setUpdatesEnabled(false);
   control_.Peer = this;
   setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
   ShowVisibility();
@@ -31,12 +37,27 @@ ControlWidget::ControlWidget(TControl& control, QWidget* parent)
 // A hidden control keeps its widget but draws nothing and lets the pointer through to what lies
 // below. Hiding and showing the widget itself would make Qt ask the X server where the pointer
 // is, a round trip for every segment of the countdown bar at each refill. Its bounds wait until
-// it is shown again, since a widget on screen that moves has what lay under it repainted.
+// it is shown again, since a control on screen that moves has what lay under it repainted.
 void ControlWidget::ShowVisibility() {
-  if (control_.Visible) setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
-  setAttribute(Qt::WA_OpaquePaintEvent, control_.Visible);
+  if (control_.Visible) Place();
   setAttribute(Qt::WA_TransparentForMouseEvents, !control_.Visible);
-  update();
+  Repaint();
+}
+
+void ControlWidget::Place() {
+  QRect bounds(control_.Left, control_.Top, control_.Width, control_.Height);
+  if (bounds == geometry()) return;
+  Repaint();
+  setGeometry(bounds);
+  Repaint();
+}
+
+// Most controls lie on the window itself, whose client area their bounds are in.
+void ControlWidget::Repaint() {
+  QWidget* parent = parentWidget();
+  QRect bounds = geometry();
+  if (!parent->isWindow()) bounds.translate(parent->mapTo(parent->window(), QPoint()));
+  repaints_.Ask(bounds);
 }
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
@@ -47,18 +68,18 @@ void ControlWidget::Changed(Aspect aspect) {
   if (aspect != Aspect::Visible && !control_.Visible) return;
   switch (aspect) {
     case Aspect::Bounds:
-      setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
+      Place();
       break;
     case Aspect::Visible:
       ShowVisibility();
       break;
     case Aspect::Caption:
-      update();
+      Repaint();
       AnnounceNameChange(*this);
       break;
     case Aspect::Color:
     case Aspect::FontColor:
-      update();
+      Repaint();
       break;
   }
 }
@@ -82,13 +103,17 @@ void ControlWidget::mouseReleaseEvent(QMouseEvent* event) {
 
 void ControlWidget::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
 
-LabelWidget::LabelWidget(TStaticText& label, QWidget* parent)
-    : ControlWidget(label, parent), label_(label) {}
+LabelWidget::LabelWidget(TStaticText& label, QWidget* parent, Repaints& repaints)
+    : ControlWidget(label, parent, repaints), label_(label) {}
 
 void LabelWidget::Changed(Aspect aspect) {
   if (aspect == Aspect::Caption && label_.AutoSize) {
     label_.Width = CaptionWidth() + 4;
-    label_.Height = QFontMetrics(font()).height() + 4;
+    if (!lineHeight_) lineHeight_ = QFontMetrics(font()).height();
+    label_.Height = *lineHeight_ + 4;
+  }
+  if (aspect == Aspect::Caption || aspect == Aspect::Color || aspect == Aspect::FontColor) {
+    look_.reset();
   }
   ControlWidget::Changed(aspect);
 }
@@ -103,38 +128,56 @@ int LabelWidget::CaptionWidth() {
 }
 
 void LabelWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) captionWidths_.clear();
+  if (event->type() == QEvent::FontChange) {
+    captionWidths_.clear();
+    lineHeight_.reset();
+  }
+  if (event->type() == QEvent::PaletteChange) look_.reset();
   ControlWidget::changeEvent(event);
 }
 
-void LabelWidget::paintEvent(QPaintEvent*) {
-  if (!Drawn()) return;
-  QPainter painter(this);
-  painter.fillRect(rect(), Resolve(label_.Color));
-  QRect text = rect();
-  if (label_.BorderStyle == TStaticBorderStyle::sbsSingle) {
-    DrawFrame(painter, rect(), QColor(0, 0, 0));
-    text.adjust(1, 1, -1, -1);
+const LabelWidget::Look& LabelWidget::CurrentLook() const {
+  if (!look_) {
+    look_ = Look{QString::fromStdString(label_.Caption), Resolve(label_.Color),
+                 Resolve(label_.Font.Color)};
   }
-  int align = Qt::AlignTop | Qt::TextSingleLine |
-              (label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft);
-  painter.setPen(Resolve(label_.Font.Color));
-  painter.drawText(text, align, QString::fromStdString(label_.Caption));
+  return *look_;
 }
 
-void GroupBoxWidget::paintEvent(QPaintEvent*) {
-  if (!Drawn()) return;
-  QPainter painter(this);
+// A border is the box in black with the inside filled over it: two fills rather than five. The
+// caption is laid out only when the repaint reaches inside the border: a neighbour's repaint
+// often covers no more than the edge that two labels share.
+void LabelWidget::Paint(QPainter& painter, const QRect& box, const QRegion& region) const {
+  const Look& look = CurrentLook();
+  QRect text = box;
+  if (label_.BorderStyle == TStaticBorderStyle::sbsSingle) {
+    painter.fillRect(box, QColor(0, 0, 0));
+    text.adjust(1, 1, -1, -1);
+  }
+  painter.fillRect(text, look.Background);
+  if (!region.intersects(text)) return;
+  painter.setPen(look.Text);
+  DrawCaption(painter, text,
+              label_.Alignment == TAlignment::taCenter ? Qt::AlignHCenter : Qt::AlignLeft,
+              look.Caption, font());
+}
+
+void GroupBoxWidget::Paint(QPainter& painter, const QRect& bounds, const QRegion& region) const {
   const TControl& box = Control();
-  painter.fillRect(rect(), Resolve(box.Color));
+  painter.fillRect(bounds, Resolve(box.Color));
   QFontMetrics metrics(font());
   int frameTop = metrics.height() / 2;
   // An etched frame: a shadow line with a light line inside it.
-  QRect frame = rect().adjusted(0, frameTop, -1, -1);
-  DrawFrame(painter, frame, palette().color(QPalette::Active, QPalette::Dark));
-  DrawFrame(painter, frame.translated(1, 1), palette().color(QPalette::Active, QPalette::Light));
+  QRect frame = bounds.adjusted(0, frameTop, -1, -1);
+  DrawFrame(painter, frame, palette().color(QPalette::Active, QPalette::Dark), region);
+  DrawFrame(painter, frame.translated(1, 1), palette().color(QPalette::Active, QPalette::Light),
+            region);
+  if (!region.intersects(QRect(bounds.topLeft(), QSize(bounds.width(), metrics.height())))) {
+    return;  // the caption, measured and drawn on the top line, is not repainted
+  }
   QString caption = QString::fromStdString(box.Caption);
-  QRect text(8, 0, metrics.horizontalAdvance(caption), metrics.height());
+  QRect text(bounds.left() + 8, bounds.top(), metrics.horizontalAdvance(caption),
+             metrics.height());
   painter.fillRect(text, Resolve(box.Color));
   painter.setPen(Resolve(box.Font.Color));
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "kit/qt/Accessibility.h"
@@ -17,18 +18,20 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setPalette(DesignPalette());
   setWindowTitle(QString::fromStdString(form_.Caption));
   PlaceFrame();
-  Build(form_, this);
+  Build(form_, this, -1);
   form_.Peer = this;
 }
 
 FormWindow::~FormWindow() { form_.Peer = nullptr; }
 
-void FormWindow::Build(TWinControl& parent, QWidget* parentWidget) {
+void FormWindow::Build(TWinControl& parent, QWidget* parentWidget, int holder) {
   for (TControl* child : parent.Children) {
     if (auto* label = dynamic_cast<TStaticText*>(child)) {
-      new LabelWidget(*label, parentWidget);
+      controls_.push_back({new LabelWidget(*label, parentWidget, repaints_), holder});
     } else if (auto* box = dynamic_cast<TGroupBox*>(child)) {
-      Build(*box, new GroupBoxWidget(*box, parentWidget));
+      auto* widget = new GroupBoxWidget(*box, parentWidget, repaints_);
+      controls_.push_back({widget, holder});
+      Build(*box, widget, static_cast<int>(controls_.size()) - 1);
     }
   }
 }
@@ -53,9 +56,35 @@ void FormWindow::Changed(Aspect aspect) {
   }
 }
 
-void FormWindow::paintEvent(QPaintEvent*) {
+// The window draws its controls itself, each over what lies below it, in creation order, and
+// each within the bounds of what holds it: one paint for all that a change touches rather than
+// one for each widget, and no working out by Qt of which widget covers which. A hidden control
+// draws nothing; what it holds still does.
+void FormWindow::paintEvent(QPaintEvent* event) {
+  repaints_.Drawn();
   QPainter painter(this);
-  painter.fillRect(rect(), ToQColor(form_.Color, palette()));
+  painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
+  const QRegion& region = event->region();
+  const QRect reach = region.boundingRect();  // most controls lie outside it
+  std::vector<std::pair<QRect, QRect>> placed(controls_.size());  // bounds, and the part shown
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    const auto& [widget, holder] = controls_[i];
+    auto& [box, shown] = placed[i];
+    box = shown = widget->geometry();
+    if (holder >= 0) {
+      const auto& [outer, outerShown] = placed[static_cast<std::size_t>(holder)];
+      box.translate(outer.topLeft());
+      shown = box & outerShown;
+    }
+    if (!widget->Drawn() || !reach.intersects(shown) || !region.intersects(shown)) continue;
+    const bool clipped = shown != box;
+    if (clipped) {
+      painter.save();
+      painter.setClipRect(shown, Qt::IntersectClip);
+    }
+    widget->Paint(painter, box, region);
+    if (clipped) painter.restore();
+  }
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {

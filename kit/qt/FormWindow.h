@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "kit/Controls.h"
 #include "kit/qt/Announcer.h"
+#include "kit/qt/ControlWidget.h"
 
 namespace kit::qt {
 
@@ -32,10 +34,19 @@ class FormWindow : public QWidget, public ControlPeer {
   bool focusNextPrevChild(bool next) override;
 
  private:
-  void Build(TWinControl& parent, QWidget* parentWidget);
+  // The widgets of parent's controls, and of what they hold; holder: the index in controls_ of
+  // parent's widget, -1 for the window.
+  void Build(TWinControl& parent, QWidget* parentWidget, int holder);
   void PlaceFrame();
 
+  struct Placed {
+    ControlWidget* Widget;
+    int Holder;  // the index of the widget that holds it, -1 for the window
+  };
+
   TForm& form_;
+  std::vector<Placed> controls_;  // creation order, which is the order they are drawn in
+  Repaints repaints_{*this};
   // Made with the window, so that nothing asked of the window while it goes makes one again.
   Announcer announcer_{*this};
 };

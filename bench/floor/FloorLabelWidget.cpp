@@ -1,0 +1,15 @@
+#include "bench/floor/FloorLabelWidget.h"
+
+#include <QPaintEvent>
+
+FloorLabelWidget::FloorLabelWidget(FloorLabel& label, QWidget* parent)
+    : QWidget(parent), label_(label) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  label.DrawOnWidget(this);
+}
+
+void FloorLabelWidget::paintEvent(QPaintEvent* event) {
+  if (!label_.Drawn()) return;
+  QPainter painter(this);
+  label_.Paint(painter, event->region());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+#include "bench/floor/FloorLabel.h"
+
+// A label drawn on a widget of its own. The window takes the clicks.
+class FloorLabelWidget : public QWidget {
+ public:
+  FloorLabelWidget(FloorLabel& label, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const FloorLabel& label_;
+};
