@@ -43,7 +43,9 @@ QStaticText LayOut(const Key& key) {
   return text;
 }
 
-const QStaticText& LaidOut(Key key) {
+// The layout stays in the cache until a sweep finds it not drawn: a pointer, not a reference,
+// so that no compiler takes it for one into the key.
+const QStaticText* LaidOut(Key key) {
   static QHash<Key, Layout> layouts;
   auto found = layouts.find(key);
   if (found == layouts.end()) {
@@ -55,7 +57,7 @@ const QStaticText& LaidOut(Key key) {
     found = layouts.insert(std::move(key), {std::move(text)});
   }
   found->Drawn = true;
-  return found->Text;
+  return &found->Text;
 }
 
 }  // namespace
@@ -63,15 +65,15 @@ const QStaticText& LaidOut(Key key) {
 // A caption that does not fit is clipped to the box, as drawText clips it.
 void DrawCaption(QPainter& painter, const QRect& box, Qt::Alignment alignment,
                  const QString& caption, const QFont& font) {
-  const QStaticText& text = LaidOut({caption, box.width(), alignment, font});
-  QSizeF size = text.size();
+  const QStaticText* text = LaidOut({caption, box.width(), alignment, font});
+  QSizeF size = text->size();
   const bool clipped = size.width() > box.width() || size.height() > box.height();
   if (clipped) {
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
   }
   if (painter.font() != font) painter.setFont(font);
-  painter.drawStaticText(box.topLeft(), text);
+  painter.drawStaticText(box.topLeft(), *text);
   if (clipped) painter.restore();
 }
 
