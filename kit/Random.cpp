@@ -1,21 +1,12 @@
 #include "kit/Random.h"
 
+#include <array>
+#include <bit>
 #include <chrono>
 #include <random>
 
 namespace kit {
 namespace {
-
-struct Source {
-  std::mt19937_64 engine;
-  std::optional<std::uint64_t> fixedSeed;
-  std::uint64_t seedings = 0;
-};
-
-Source& TheSource() {
-  static Source source;
-  return source;
-}
 
 // splitmix64: spreads neighbouring inputs far apart.
 std::uint64_t Mix(std::uint64_t x) {
@@ -25,16 +16,60 @@ std::uint64_t Mix(std::uint64_t x) {
   return x ^ (x >> 31);
 }
 
+// xoshiro256**: the board is seeded afresh at every refill, and this engine's four words seed
+// in a few instructions where a Mersenne twister fills 312.
+class Engine {
+ public:
+  using result_type = std::uint64_t;
+  static constexpr result_type min() { return 0; }
+  static constexpr result_type max() { return ~result_type{0}; }
+
+  Engine() { seed(0); }
+
+  // The words are splitmix64's sequence from seed, as the engine's authors advise.
+  void seed(std::uint64_t seed) {
+    for (std::uint64_t& word : state_) {
+      word = Mix(seed);
+      seed += 0x9E3779B97F4A7C15ull;
+    }
+  }
+
+  result_type operator()() {
+    const result_type result = std::rotl(state_[1] * 5, 7) * 9;
+    const result_type t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = std::rotl(state_[3], 45);
+    return result;
+  }
+
+ private:
+  std::array<std::uint64_t, 4> state_;
+};
+
+struct Source {
+  Engine engine;
+  std::optional<std::uint64_t> fixedSeed;
+  std::uint64_t seedings = 0;
+};
+
+Source& TheSource() {
+  static Source source;
+  return source;
+}
+
 }  // namespace
 
 void Randomize() {
   Source& s = TheSource();
   ++s.seedings;
-  std::uint64_t base = s.fixedSeed ? *s.fixedSeed
-                                   : static_cast<std::uint64_t>(
-                                         std::chrono::high_resolution_clock::now()
-                                             .time_since_epoch()
-                                             .count());
+  std::uint64_t base =
+      s.fixedSeed ? *s.fixedSeed
+                  : static_cast<std::uint64_t>(
+                        std::chrono::high_resolution_clock::now().time_since_epoch().count());
   // The count of seedings keeps two seeds apart when the clock has not moved between them.
   s.engine.seed(Mix(base ^ Mix(s.seedings)));
 }
