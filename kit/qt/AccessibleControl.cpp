@@ -1,5 +1,7 @@
 #include "kit/qt/AccessibleControl.h"
 
+#include "kit/qt/ControlLayer.h"
+
 namespace kit::qt {
 
 AccessibleControl::AccessibleControl(ControlWidget* widget) : QAccessibleWidget(widget) {}
@@ -9,6 +11,14 @@ TControl& AccessibleControl::Control() const {
 }
 
 bool AccessibleControl::Clickable() const { return static_cast<bool>(Control().OnClick); }
+
+// A control on the window is the window's, past the layer that holds its widget.
+QAccessibleInterface* AccessibleControl::parent() const {
+  QWidget* holder = widget() ? widget()->parentWidget() : nullptr;
+  if (!holder) return QAccessibleWidget::parent();
+  if (dynamic_cast<ControlLayer*>(holder)) holder = holder->parentWidget();
+  return QAccessible::queryAccessibleInterface(holder);
+}
 
 QAccessible::Role AccessibleControl::role() const {
   if (dynamic_cast<TGroupBox*>(&Control())) return QAccessible::Grouping;

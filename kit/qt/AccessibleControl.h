@@ -13,6 +13,7 @@ class AccessibleControl : public QAccessibleWidget {
  public:
   explicit AccessibleControl(ControlWidget* widget);
 
+  QAccessibleInterface* parent() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;
   QString text(QAccessible::Text t) const override;

@@ -7,23 +7,34 @@ AccessibleForm::AccessibleForm(FormWindow* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
 
 // Qt may still ask while QWidget tears the window down, when it is no FormWindow any more.
+QAccessibleInterface* AccessibleForm::Layer() const {
+  auto* window = dynamic_cast<FormWindow*>(widget());
+  return window ? QAccessible::queryAccessibleInterface(&window->Layer()) : nullptr;
+}
+
 QAccessibleInterface* AccessibleForm::StatusBar() const {
   auto* window = dynamic_cast<FormWindow*>(widget());
   return window ? window->Announcements().StatusBar() : nullptr;
 }
 
 int AccessibleForm::childCount() const {
-  return QAccessibleWidget::childCount() + (StatusBar() ? 1 : 0);
+  QAccessibleInterface* layer = Layer();
+  return (layer ? layer->childCount() : 0) + (StatusBar() ? 1 : 0);
 }
 
 QAccessibleInterface* AccessibleForm::child(int index) const {
-  return index == QAccessibleWidget::childCount() ? StatusBar() : QAccessibleWidget::child(index);
+  QAccessibleInterface* layer = Layer();
+  const int controls = layer ? layer->childCount() : 0;
+  if (index == controls) return StatusBar();
+  return layer && index >= 0 && index < controls ? layer->child(index) : nullptr;
 }
 
 int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
+  QAccessibleInterface* layer = Layer();
+  const int controls = layer ? layer->childCount() : 0;
   QAccessibleInterface* bar = StatusBar();
-  return bar && child == bar ? QAccessibleWidget::childCount()
-                             : QAccessibleWidget::indexOfChild(child);
+  if (bar && child == bar) return controls;
+  return layer ? layer->indexOfChild(child) : -1;
 }
 
 }  // namespace kit::qt

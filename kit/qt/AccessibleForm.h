@@ -17,6 +17,8 @@ class AccessibleForm : public QAccessibleWidget {
   int indexOfChild(const QAccessibleInterface* child) const override;
 
  private:
+  // What the window's controls' layer holds stands for the window's own children.
+  QAccessibleInterface* Layer() const;
   QAccessibleInterface* StatusBar() const;
 };
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "kit/qt/Accessibility.h"
+#include "kit/qt/Captions.h"
 #include "kit/qt/LaidOutCaption.h"
 #include "kit/qt/Palette.h"
 
@@ -26,11 +27,15 @@ void DrawFrame(QPainter& painter, const QRect& box, const QColor& color, const Q
 
 // The window draws its controls (see FormWindow::paintEvent): the widget itself paints nothing.
 ControlWidget::ControlWidget(TControl& control, QWidget* parent, Repaints& repaints)
-    : QWidget(parent), control_(control), repaints_(repaints) {
+    : QWidget(parent),
+      control_(control),
+      holder_(dynamic_cast<const ControlWidget*>(parent)),
+      repaints_(repaints) {
   setFocusPolicy(Qt::NoFocus);
   setUpdatesEnabled(false);
   control_.Peer = this;
   setGeometry(control_.Left, control_.Top, control_.Width, control_.Height);
+  repaints_.Moved();
   ShowVisibility();
 }
 
@@ -40,7 +45,9 @@ ControlWidget::ControlWidget(TControl& control, QWidget* parent, Repaints& repai
 // it is shown again, since a control on screen that moves has what lay under it repainted.
 void ControlWidget::ShowVisibility() {
   if (control_.Visible) Place();
-  setAttribute(Qt::WA_TransparentForMouseEvents, !control_.Visible);
+  if (testAttribute(Qt::WA_TransparentForMouseEvents) == control_.Visible) {
+    setAttribute(Qt::WA_TransparentForMouseEvents, !control_.Visible);
+  }
   Repaint();
 }
 
@@ -49,16 +56,17 @@ void ControlWidget::Place() {
   if (bounds == geometry()) return;
   Repaint();
   setGeometry(bounds);
+  repaints_.Moved();
   Repaint();
 }
 
-// Most controls lie on the window itself, whose client area their bounds are in.
-void ControlWidget::Repaint() {
-  QWidget* parent = parentWidget();
+QRect ControlWidget::InWindow() const {
   QRect bounds = geometry();
-  if (!parent->isWindow()) bounds.translate(parent->mapTo(parent->window(), QPoint()));
-  repaints_.Ask(bounds);
+  if (holder_) bounds.translate(holder_->InWindow().topLeft());
+  return bounds;
 }
+
+void ControlWidget::Repaint() { repaints_.Ask(InWindow()); }
 
 ControlWidget::~ControlWidget() { control_.Peer = nullptr; }
 
@@ -86,6 +94,16 @@ void ControlWidget::Changed(Aspect aspect) {
 
 QColor ControlWidget::Resolve(TColor color) const { return ToQColor(color, palette()); }
 
+int ControlWidget::LineHeight() const {
+  if (!lineHeight_) lineHeight_ = QFontMetrics(font()).height();
+  return *lineHeight_;
+}
+
+void ControlWidget::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) lineHeight_.reset();
+  QWidget::changeEvent(event);
+}
+
 void ControlWidget::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) pressed_ = true;
   event->accept();
@@ -109,8 +127,7 @@ LabelWidget::LabelWidget(TStaticText& label, QWidget* parent, Repaints& repaints
 void LabelWidget::Changed(Aspect aspect) {
   if (aspect == Aspect::Caption && label_.AutoSize) {
     label_.Width = CaptionWidth() + 4;
-    if (!lineHeight_) lineHeight_ = QFontMetrics(font()).height();
-    label_.Height = *lineHeight_ + 4;
+    label_.Height = LineHeight() + 4;
   }
   if (aspect == Aspect::Caption || aspect == Aspect::Color || aspect == Aspect::FontColor) {
     look_.reset();
@@ -119,27 +136,27 @@ void LabelWidget::Changed(Aspect aspect) {
 }
 
 // Measured once per caption: the template label takes the same few captions over and over.
+// The levels and the score take a new number every turn, so past this many the measuring
+// starts again.
 int LabelWidget::CaptionWidth() {
+  constexpr std::size_t KeptWidths = 64;
   auto known = captionWidths_.find(label_.Caption.Get());
   if (known != captionWidths_.end()) return known->second;
-  int width = QFontMetrics(font()).horizontalAdvance(QString::fromStdString(label_.Caption));
+  if (captionWidths_.size() >= KeptWidths) captionWidths_.clear();
+  int width = QFontMetrics(font()).horizontalAdvance(ToQString(label_.Caption));
   captionWidths_.emplace(label_.Caption.Get(), width);
   return width;
 }
 
 void LabelWidget::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) {
-    captionWidths_.clear();
-    lineHeight_.reset();
-  }
+  if (event->type() == QEvent::FontChange) captionWidths_.clear();
   if (event->type() == QEvent::PaletteChange) look_.reset();
   ControlWidget::changeEvent(event);
 }
 
 const LabelWidget::Look& LabelWidget::CurrentLook() const {
   if (!look_) {
-    look_ = Look{QString::fromStdString(label_.Caption), Resolve(label_.Color),
-                 Resolve(label_.Font.Color)};
+    look_ = Look{ToQString(label_.Caption), Resolve(label_.Color), Resolve(label_.Font.Color)};
   }
   return *look_;
 }
@@ -162,23 +179,26 @@ void LabelWidget::Paint(QPainter& painter, const QRect& box, const QRegion& regi
               look.Caption, font());
 }
 
+// The frame lies along the box's edges, which a repaint inside the box does not reach.
 void GroupBoxWidget::Paint(QPainter& painter, const QRect& bounds, const QRegion& region) const {
   const TControl& box = Control();
-  painter.fillRect(bounds, Resolve(box.Color));
-  QFontMetrics metrics(font());
-  int frameTop = metrics.height() / 2;
+  const QColor background = Resolve(box.Color);
+  painter.fillRect(bounds, background);
+  const int lineHeight = LineHeight();
   // An etched frame: a shadow line with a light line inside it.
-  QRect frame = bounds.adjusted(0, frameTop, -1, -1);
-  DrawFrame(painter, frame, palette().color(QPalette::Active, QPalette::Dark), region);
-  DrawFrame(painter, frame.translated(1, 1), palette().color(QPalette::Active, QPalette::Light),
-            region);
-  if (!region.intersects(QRect(bounds.topLeft(), QSize(bounds.width(), metrics.height())))) {
+  QRect frame = bounds.adjusted(0, lineHeight / 2, -1, -1);
+  if (!frame.adjusted(2, 2, -2, -2).contains(region.boundingRect())) {
+    DrawFrame(painter, frame, palette().color(QPalette::Active, QPalette::Dark), region);
+    DrawFrame(painter, frame.translated(1, 1), palette().color(QPalette::Active, QPalette::Light),
+              region);
+  }
+  if (!region.intersects(QRect(bounds.topLeft(), QSize(bounds.width(), lineHeight)))) {
     return;  // the caption, measured and drawn on the top line, is not repainted
   }
   QString caption = QString::fromStdString(box.Caption);
-  QRect text(bounds.left() + 8, bounds.top(), metrics.horizontalAdvance(caption),
-             metrics.height());
-  painter.fillRect(text, Resolve(box.Color));
+  QRect text(bounds.left() + 8, bounds.top(), QFontMetrics(font()).horizontalAdvance(caption),
+             lineHeight);
+  painter.fillRect(text, background);
   painter.setPen(Resolve(box.Font.Color));
   painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }

@@ -2,9 +2,9 @@
 
 #include <QPainter>
 #include <QWidget>
-#include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "kit/Controls.h"
 #include "kit/qt/Repaints.h"
@@ -28,6 +28,9 @@ class ControlWidget : public QWidget, public ControlPeer {
 
  protected:
   QColor Resolve(TColor color) const;
+  // The height of a line of text in the widget's font.
+  int LineHeight() const;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -36,11 +39,16 @@ class ControlWidget : public QWidget, public ControlPeer {
  private:
   void ShowVisibility();
   void Place();
+  // Its bounds in the window: the controls' layer lies over the whole of it, a group box
+  // within it.
+  QRect InWindow() const;
   void Repaint();
 
   TControl& control_;
+  const ControlWidget* holder_;  // the group box it lies in, if any
   Repaints& repaints_;
   bool pressed_ = false;
+  mutable std::optional<int> lineHeight_;
 };
 
 class LabelWidget : public ControlWidget {
@@ -58,13 +66,11 @@ class LabelWidget : public ControlWidget {
     QString Caption;
     QColor Background, Text;
   };
-
   int CaptionWidth();
   const Look& CurrentLook() const;
 
   TStaticText& label_;
-  std::map<std::string, int, std::less<>> captionWidths_;  // in the widget's font
-  std::optional<int> lineHeight_;                          // of the widget's font
+  std::unordered_map<std::string, int> captionWidths_;  // in the widget's font
   mutable std::optional<Look> look_;
 };
 

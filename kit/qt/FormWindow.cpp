@@ -18,7 +18,7 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
   setPalette(DesignPalette());
   setWindowTitle(QString::fromStdString(form_.Caption));
   PlaceFrame();
-  Build(form_, this, -1);
+  Build(form_, &layer_, -1);
   form_.Peer = this;
 }
 
@@ -27,10 +27,11 @@ FormWindow::~FormWindow() { form_.Peer = nullptr; }
 void FormWindow::Build(TWinControl& parent, QWidget* parentWidget, int holder) {
   for (TControl* child : parent.Children) {
     if (auto* label = dynamic_cast<TStaticText*>(child)) {
-      controls_.push_back({new LabelWidget(*label, parentWidget, repaints_), holder});
+      controls_.push_back(
+          {.Widget = new LabelWidget(*label, parentWidget, repaints_), .Holder = holder});
     } else if (auto* box = dynamic_cast<TGroupBox*>(child)) {
       auto* widget = new GroupBoxWidget(*box, parentWidget, repaints_);
-      controls_.push_back({widget, holder});
+      controls_.push_back({.Widget = widget, .Holder = holder});
       Build(*box, widget, static_cast<int>(controls_.size()) - 1);
     }
   }
@@ -62,30 +63,38 @@ void FormWindow::Changed(Aspect aspect) {
 // draws nothing; what it holds still does.
 void FormWindow::paintEvent(QPaintEvent* event) {
   repaints_.Drawn();
+  if (repaints_.TakeMoved()) LocateControls();
   QPainter painter(this);
   painter.fillRect(event->rect(), ToQColor(form_.Color, palette()));
   const QRegion& region = event->region();
   const QRect reach = region.boundingRect();  // most controls lie outside it
-  std::vector<std::pair<QRect, QRect>> placed(controls_.size());  // bounds, and the part shown
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    const auto& [widget, holder] = controls_[i];
-    auto& [box, shown] = placed[i];
-    box = shown = widget->geometry();
-    if (holder >= 0) {
-      const auto& [outer, outerShown] = placed[static_cast<std::size_t>(holder)];
-      box.translate(outer.topLeft());
-      shown = box & outerShown;
+  for (const Placed& placed : controls_) {
+    if (!placed.Widget->Drawn() || !reach.intersects(placed.Shown) ||
+        !region.intersects(placed.Shown)) {
+      continue;
     }
-    if (!widget->Drawn() || !reach.intersects(shown) || !region.intersects(shown)) continue;
-    const bool clipped = shown != box;
+    const bool clipped = placed.Shown != placed.Box;
     if (clipped) {
       painter.save();
-      painter.setClipRect(shown, Qt::IntersectClip);
+      painter.setClipRect(placed.Shown, Qt::IntersectClip);
     }
-    widget->Paint(painter, box, region);
+    placed.Widget->Paint(painter, placed.Box, region);
     if (clipped) painter.restore();
   }
 }
+
+// What holds a control comes before it, so it is located first.
+void FormWindow::LocateControls() {
+  for (Placed& placed : controls_) {
+    placed.Box = placed.Shown = placed.Widget->geometry();
+    if (placed.Holder < 0) continue;
+    const Placed& holder = controls_[static_cast<std::size_t>(placed.Holder)];
+    placed.Box.translate(holder.Box.topLeft());
+    placed.Shown = placed.Box & holder.Shown;
+  }
+}
+
+void FormWindow::resizeEvent(QResizeEvent*) { layer_.setGeometry(rect()); }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
   event->accept();

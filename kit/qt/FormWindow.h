@@ -5,6 +5,7 @@
 
 #include "kit/Controls.h"
 #include "kit/qt/Announcer.h"
+#include "kit/qt/ControlLayer.h"
 #include "kit/qt/ControlWidget.h"
 
 namespace kit::qt {
@@ -26,9 +27,12 @@ class FormWindow : public QWidget, public ControlPeer {
 
   // What the window tells a screen reader.
   Announcer& Announcements() { return announcer_; }
+  // What holds the widgets of the controls on the window itself.
+  QWidget& Layer() { return layer_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
@@ -39,12 +43,18 @@ class FormWindow : public QWidget, public ControlPeer {
   void Build(TWinControl& parent, QWidget* parentWidget, int holder);
   void PlaceFrame();
 
+  // Where the controls lie in the window, worked out again once one has moved.
+  void LocateControls();
+
   struct Placed {
     ControlWidget* Widget;
-    int Holder;  // the index of the widget that holds it, -1 for the window
+    int Holder;     // the index of the widget that holds it, -1 for the window
+    QRect Box{};    // its bounds in the window
+    QRect Shown{};  // the part of Box within what holds it
   };
 
   TForm& form_;
+  ControlLayer layer_{*this};
   std::vector<Placed> controls_;  // creation order, which is the order they are drawn in
   Repaints repaints_{*this};
   // Made with the window, so that nothing asked of the window while it goes makes one again.

@@ -2,6 +2,7 @@
 
 #include <QRect>
 #include <QWidget>
+#include <utility>
 #include <vector>
 
 namespace kit::qt {
@@ -19,9 +20,15 @@ class Repaints {
   // The window has drawn what was asked for: call from its paint event.
   void Drawn() { asked_.clear(); }
 
+  // A control has moved (or is new), so the window works out again where its controls lie
+  // before it next draws them; until then it keeps what it worked out.
+  void Moved() { moved_ = true; }
+  bool TakeMoved() { return std::exchange(moved_, false); }
+
  private:
   QWidget& window_;
   std::vector<QRect> asked_;
+  bool moved_ = true;
 };
 
 }  // namespace kit::qt

@@ -70,9 +70,13 @@ TEST_F(AnnouncementTest, EachMessageReachesTheScreenReaderWithItsWords) {
 
 TEST_F(AnnouncementTest, TheWindowHoldsItsControlsAndNothingThatCouldBeDrawnOrFocused) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
-  const int widgets =
-      static_cast<int>(window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
+  const int widgets = static_cast<int>(Form1->Children.size());  // the controls on the form
   ASSERT_EQ(frame->childCount(), widgets + ItemsBeyondTheWidgets());
+  for (int i = 0; i < widgets; ++i) {
+    EXPECT_EQ(frame->child(i)->text(QAccessible::Name).toStdString(),
+              Form1->Children[static_cast<std::size_t>(i)]->Caption.Get());
+    EXPECT_EQ(frame->child(i)->parent(), frame) << "a control on the form is the window's own";
+  }
   EXPECT_EQ(frame->indexOfChild(frame->child(0)), 0) << "the controls keep their places";
   for (int i = widgets; i < frame->childCount(); ++i) {
     QAccessibleInterface* bar = frame->child(i);
