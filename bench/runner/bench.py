@@ -48,7 +48,7 @@ class Plan:
 
 
 FULL = Plan(runs=5, idle_ms=10_000, clean_turns=5, key_turns=3, accessible_turns=3,
-            growth=(10, 1000), warm_up=True, counted_turns=6)
+            growth=(10, 1000), warm_up=True, counted_turns=10)
 QUICK = Plan(runs=1, idle_ms=1_000, clean_turns=1, key_turns=1, accessible_turns=1,
              growth=(10, 20), warm_up=False, counted_turns=1)
 
@@ -152,6 +152,12 @@ def measure(screen, layout, programs, floors, envs, log, work, plan):
     for way, argv in floors.items():
         runs["counts"][way] = counts.measure(screen, layout, argv, envs[False], log, work,
                                              plan.counted_turns, piloted=False)
+    print("counting start-up instructions", file=sys.stderr, flush=True)
+    starters = {"game": [programs["game"]], "baseline": [programs["baseline"]], **floors}
+    runs["start_counts"] = {
+        accessible: {name: counts.start_instructions(screen, argv, envs[accessible], log, work)
+                     for name, argv in starters.items()}
+        for accessible in (False, True)}
     return {**runs, "retries": retries[0], "load": (load_before, load_average()),
             "figures": report.figures(runs, plan.idle_ms / 1000),
             "yardsticks": report.yardstick_rows(runs)}

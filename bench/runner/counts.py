@@ -1,12 +1,14 @@
-"""Counts of a turn that do not depend on how busy the machine is: the instructions a program
-runs (Valgrind's callgrind) and the requests it sends to the X server (the RECORD extension),
-over whole turns, from an idle moment of one turn to the same moment of a later one."""
+"""Counts that do not depend on how busy the machine is: the instructions a program runs
+(Valgrind's callgrind) and the requests it sends to the X server (the RECORD extension), over
+whole turns, from an idle moment of one turn to the same moment of a later one; and the
+instructions it runs to start up, to its first frame."""
 
 import glob
 import os
 import struct
 import subprocess
 import threading
+import time
 from dataclasses import dataclass
 
 from Xlib import display as xdisplay
@@ -111,6 +113,40 @@ def _measure_once(screen, layout, argv, env, log, work, turns, piloted):
         program.stop()
 
 
+def start_instructions(screen, argv, env, log, work):
+    """The instructions a program runs from its start to its first frame: callgrind dumps what
+    it has counted as the program first hands a frame to the window system, and nothing after
+    that counts. The bench waits for that dump, not for the frame: under Valgrind a window can
+    sit blank for longer than the bench waits for a window to settle."""
+    out = os.path.join(work, "start.%p")
+    program = session.Program(screen, ["valgrind", "--tool=callgrind",
+                                       "--dump-before=QBackingStore::flush*",
+                                       f"--callgrind-out-file={out}", *argv], env, log)
+    dump = os.path.join(work, f"start.{program.pid}.1")
+    deadline = now_ns() + WINDOW_TIMEOUT_MS * MS
+    try:
+        while True:
+            instructions = _summary(dump) if os.path.exists(dump) else None
+            if instructions is not None:
+                return instructions
+            if not program.alive():
+                raise session.MeasurementError(f"{argv[0]} ended before its first frame")
+            if now_ns() >= deadline:
+                raise session.MeasurementError(f"{argv[0]} drew no first frame")
+            time.sleep(0.05)
+    finally:
+        program.stop()
+
+
+def _summary(path):
+    """The instructions of a dump; None while callgrind is still writing it."""
+    with open(path) as f:
+        for line in f:
+            if line.startswith("totals:"):
+                return int(line.split()[1])
+    return None
+
+
 def callgrind(pid, *options):
     subprocess.run(["callgrind_control", *options, str(pid)], check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -119,9 +155,8 @@ def callgrind(pid, *options):
 def dumped_instructions(pid, work):
     """Dumps what callgrind counted since its instrumentation went on; returns the instructions."""
     callgrind(pid, "--dump")
-    for path in glob.glob(os.path.join(work, f"callgrind.out.{pid}.*")):
-        with open(path) as f:
-            for line in f:
-                if line.startswith(("summary:", "totals:")):
-                    return int(line.split()[1])
-    raise session.MeasurementError("callgrind dumped no instruction count")
+    dumps = glob.glob(os.path.join(work, f"callgrind.out.{pid}.*"))
+    instructions = _summary(dumps[0]) if dumps else None
+    if instructions is None:
+        raise session.MeasurementError("callgrind dumped no instruction count")
+    return instructions

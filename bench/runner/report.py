@@ -75,9 +75,16 @@ def leanest_start(runs, prefix=""):
     return name, starts[name]
 
 
-def _count_figure(name, game, floor, limit):
-    """A count of the game's turn against the floor's: one counted run each, no spread."""
-    target = f"game ÷ floor ≤ {limit:.2f}" if limit else "–"
+def leanest_start_count(start_counts):
+    """The bare window that runs the fewest instructions to its first frame: the baseline or a
+    floor's way, with its name."""
+    name = min((n for n in start_counts if n != "game"), key=start_counts.get)
+    return (name if name == "baseline" else f"{name} floor"), start_counts[name]
+
+
+def _count_figure(name, game, floor, limit, divisor="floor"):
+    """A count of the game's against a yardstick's: one counted run each, no spread."""
+    target = f"game ÷ {divisor} ≤ {limit:.2f}" if limit else "–"
     ratio = game / floor
     return Figure(name, f"{game:,.0f}", f"{floor:,.0f}", f"{ratio:.2f}", target,
                   not limit or ratio <= limit, f"{ratio - (limit or 0):+.2f} over")
@@ -110,10 +117,17 @@ def figures(runs, idle_s):
 
     lean, lean_starts = leanest_start(runs)
     lean_on, lean_starts_on = leanest_start(runs, "accessible_")
+    started = runs["start_counts"]
+    lean_count, lean_instructions = leanest_start_count(started[False])
+    lean_count_on, lean_instructions_on = leanest_start_count(started[True])
     result = [
         _ratio_figure("start-up (ms)", startups(games), lean_starts, 1, 1.05, lean),
         _ratio_figure("start-up, accessibility bus on (ms)", startups(runs["accessible_games"]),
                       lean_starts_on, 1, 1.05, lean_on),
+        _count_figure("start-up instructions, to the first frame", started[False]["game"],
+                      lean_instructions, 1.05, lean_count),
+        _count_figure("start-up instructions, accessibility bus on", started[True]["game"],
+                      lean_instructions_on, 1.05, lean_count_on),
         _ratio_figure("peak RSS after five turns (MiB)", [g.peak_rss_kib / mib for g in games],
                       [b.peak_rss_kib / mib for b in runs["baselines"]], 2, 1.10),
         _growth_figure(runs["growth"]),
@@ -156,7 +170,8 @@ def figures(runs, idle_s):
 
 HEADER = ("figure", "game: min / median / max", "baseline or floor", "measured", "target",
           "holds")
-YARDSTICK_HEADER = ("program", "start-up (ms)", "start-up, bus on (ms)", "CPU per turn (ms)",
+YARDSTICK_HEADER = ("program", "start-up (ms)", "start-up, bus on (ms)",
+                    "start-up instructions", "start-up instructions, bus on", "CPU per turn (ms)",
                     "CPU per turn, bus on (ms)", "instructions per turn", "÷ floor",
                     "X requests per turn")
 
@@ -174,8 +189,11 @@ def yardstick_rows(runs):
     def ms(samples, digits):
         return f"{median(samples):.{digits}f}" if samples else "–"
 
-    def row(name, off, on, counted):
-        cells = [name, ms([r.startup_ms for r in off], 1), ms([r.startup_ms for r in on], 1)]
+    def row(name, off, on, counted, started=None):
+        started = started or name
+        cells = [name, ms([r.startup_ms for r in off], 1), ms([r.startup_ms for r in on], 1),
+                 f"{runs['start_counts'][False][started]:,}",
+                 f"{runs['start_counts'][True][started]:,}"]
         if counted is None:
             return tuple(cells + ["–"] * 5)
         return tuple(cells + [
@@ -187,7 +205,7 @@ def yardstick_rows(runs):
     rows = [row("game", runs["games"], runs["accessible_games"], runs["counts"]["game"]),
             row("baseline", runs["baselines"], runs["accessible_baselines"], None)]
     rows += [row(f"{name} floor" + (" (the floor)" if name == way else ""), runs["floors"][name],
-                 runs["accessible_floors"][name], runs["counts"][name])
+                 runs["accessible_floors"][name], runs["counts"][name], name)
              for name in runs["floors"]]
     return rows
 
@@ -265,7 +283,10 @@ over those idle seconds. Counts, which the machine's load does not change: each 
 more, under Valgrind's callgrind with its instrumentation switched on 250 ms after a scroll (when
 nothing runs) and dumped at the same moment whole turns later, the accessibility bus off; the
 instructions are callgrind's total, the X requests those the program sent meanwhile, each
-recorded by the RECORD extension. The game picks a new random board at every start: to keep it
+recorded by the RECORD extension. Start-up instructions: each program started once more under
+callgrind, with the bus off and on, counted from its first instruction to its first call of
+QBackingStore::flush, which hands its first frame to the X server; start-up counts are judged
+against the bare window (baseline or floor) that runs the fewest. The game picks a new random board at every start: to keep it
 running, the bench reads the board from the screen and steers clear of "End" cells, with keys if
 it must; the floors deal random rows too, so the captions drawn differ from run to run by a few
 per cent of a turn's instructions."""
