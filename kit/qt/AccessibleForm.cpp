@@ -17,23 +17,22 @@ QAccessibleInterface* AccessibleForm::StatusBar() const {
   return window ? window->Announcements().StatusBar() : nullptr;
 }
 
-int AccessibleForm::childCount() const {
-  QAccessibleInterface* layer = Layer();
-  return (layer ? layer->childCount() : 0) + (StatusBar() ? 1 : 0);
+int AccessibleForm::ControlCount(QAccessibleInterface* layer) {
+  return layer ? layer->childCount() : 0;
 }
+
+int AccessibleForm::childCount() const { return ControlCount(Layer()) + (StatusBar() ? 1 : 0); }
 
 QAccessibleInterface* AccessibleForm::child(int index) const {
   QAccessibleInterface* layer = Layer();
-  const int controls = layer ? layer->childCount() : 0;
-  if (index == controls) return StatusBar();
-  return layer && index >= 0 && index < controls ? layer->child(index) : nullptr;
+  if (index == ControlCount(layer)) return StatusBar();
+  return layer ? layer->child(index) : nullptr;
 }
 
 int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
   QAccessibleInterface* layer = Layer();
-  const int controls = layer ? layer->childCount() : 0;
   QAccessibleInterface* bar = StatusBar();
-  if (bar && child == bar) return controls;
+  if (bar && child == bar) return ControlCount(layer);
   return layer ? layer->indexOfChild(child) : -1;
 }
 

@@ -19,6 +19,7 @@ class AccessibleForm : public QAccessibleWidget {
  private:
   // What the window's controls' layer holds stands for the window's own children.
   QAccessibleInterface* Layer() const;
+  static int ControlCount(QAccessibleInterface* layer);
   QAccessibleInterface* StatusBar() const;
 };
 

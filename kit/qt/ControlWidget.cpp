@@ -195,7 +195,7 @@ void GroupBoxWidget::Paint(QPainter& painter, const QRect& bounds, const QRegion
   if (!region.intersects(QRect(bounds.topLeft(), QSize(bounds.width(), lineHeight)))) {
     return;  // the caption, measured and drawn on the top line, is not repainted
   }
-  QString caption = QString::fromStdString(box.Caption);
+  const QString caption = ToQString(box.Caption);
   QRect text(bounds.left() + 8, bounds.top(), QFontMetrics(font()).horizontalAdvance(caption),
              lineHeight);
   painter.fillRect(text, background);

@@ -22,6 +22,9 @@ class ControlWidget : public QWidget, public ControlPeer {
   void Changed(Aspect aspect) override;
   TControl& Control() const { return control_; }
   bool Drawn() const { return control_.Visible; }
+  // Its bounds in the window: the controls' layer lies over the whole of it, a group box
+  // within it.
+  QRect InWindow() const;
   // Draws the control at box, its bounds in the window, where region, what is repainted in the
   // window, covers it.
   virtual void Paint(QPainter& painter, const QRect& box, const QRegion& region) const = 0;
@@ -39,9 +42,6 @@ class ControlWidget : public QWidget, public ControlPeer {
  private:
   void ShowVisibility();
   void Place();
-  // Its bounds in the window: the controls' layer lies over the whole of it, a group box
-  // within it.
-  QRect InWindow() const;
   void Repaint();
 
   TControl& control_;

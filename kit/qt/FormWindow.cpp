@@ -86,11 +86,10 @@ void FormWindow::paintEvent(QPaintEvent* event) {
 // What holds a control comes before it, so it is located first.
 void FormWindow::LocateControls() {
   for (Placed& placed : controls_) {
-    placed.Box = placed.Shown = placed.Widget->geometry();
-    if (placed.Holder < 0) continue;
-    const Placed& holder = controls_[static_cast<std::size_t>(placed.Holder)];
-    placed.Box.translate(holder.Box.topLeft());
-    placed.Shown = placed.Box & holder.Shown;
+    placed.Box = placed.Shown = placed.Widget->InWindow();
+    if (placed.Holder >= 0) {
+      placed.Shown &= controls_[static_cast<std::size_t>(placed.Holder)].Shown;
+    }
   }
 }
 
