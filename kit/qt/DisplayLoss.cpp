@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -39,8 +40,11 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
 }  // namespace
 
 // Installed again, it keeps the handler it passes messages on to, rather than take itself for
-// it and loop forever on the next message.
+// it and loop forever on the next message. A write to a display that has just gone (the window's
+// icon, say, right after it shows) must fail as an error the connection notices, which ends the
+// game as above, rather than kill it with SIGPIPE.
 void EndOnDisplayLoss() {
+  std::signal(SIGPIPE, SIG_IGN);
   if (QtMessageHandler before = qInstallMessageHandler(Handle); before != Handle)
     qtHandler = before;
 }
