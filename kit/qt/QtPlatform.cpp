@@ -21,8 +21,9 @@ namespace {
 
 // How long the loop goes on, at the most, for the message said as the program ends: for a
 // screen reader to receive it, then to come to it in its queue, then, once it has made its
-// words, to ask what else it needs of the window.
-constexpr int LastWordsToArriveMs = 300;
+// words, to ask what else it needs of the window. Orca, on a machine busy on every core, spoke
+// an "End" up to 0.3 s after it was said.
+constexpr int LastWordsToArriveMs = 500;
 constexpr int LastWordsQueuedMs = 2000;
 constexpr int LastWordsHeardMs = 100;
 

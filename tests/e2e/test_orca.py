@@ -107,14 +107,27 @@ class HeardThroughOrca(unittest.TestCase):
         cls.reader = screenreader.ScreenReader()
 
     def launch(self, suits, attempts=25):
-        """The game, started again until its random board suits the case."""
+        """The game, started again until Orca has said its window and its random board suits the
+        case. Orca 48 keeps the objects of a program that has gone as dead for a minute, by an id
+        that a new program's window can take up; it then ignores that window and all it says, as
+        if the game were not there. A blind player would not play on with a window Orca does not
+        say; neither does the test."""
+        unsaid = 0
         for _ in range(attempts):
+            before = len(self.orca.said())
             game = Game(self.desktop, self.xserver, self.reader)
             self.addCleanup(game.close)
-            if suits(game):
-                return game
+            try:
+                self.orca.wait_for(lambda said: any(w in said[before:] for w in WINDOW_SAID),
+                                   "the window")
+            except AssertionError:
+                unsaid += 1
+            else:
+                if suits(game):
+                    return game
             game.exit_after(lambda: game.click(layout.EXIT), limit=5)
-        raise AssertionError(f"no suitable board in {attempts} games")
+        raise AssertionError(f"no suitable board in {attempts} games, "
+                             f"{unsaid} of them with a window Orca did not say")
 
     def heard(self, words, after=-1):
         """Waits until Orca has said the words after the utterance at index after; returns their
@@ -124,7 +137,6 @@ class HeardThroughOrca(unittest.TestCase):
 
     def test_1_a_click_a_move_and_a_turn_are_heard_with_their_scores(self):
         game = self.launch(playable_column)
-        self.orca.wait_for(lambda said: any(w in said for w in WINDOW_SAID), "the window")
         column, board, levels = playable_column(game), game.board(), game.levels()
 
         game.click(layout.cell(0, column))
