@@ -17,6 +17,11 @@ QAccessibleInterface* AccessibleForm::StatusBar() const {
   return window ? window->Announcements().StatusBar() : nullptr;
 }
 
+QAccessible::State AccessibleForm::state() const {
+  if (auto* window = dynamic_cast<FormWindow*>(widget())) window->Announcements().Asked();
+  return QAccessibleWidget::state();
+}
+
 int AccessibleForm::ControlCount(QAccessibleInterface* layer) {
   return layer ? layer->childCount() : 0;
 }

@@ -12,6 +12,8 @@ class AccessibleForm : public QAccessibleWidget {
  public:
   explicit AccessibleForm(FormWindow* window);
 
+  // Each time a screen reader asks, the window's announcer learns that one is still at work.
+  QAccessible::State state() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;

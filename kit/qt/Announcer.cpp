@@ -2,6 +2,10 @@
 
 namespace kit::qt {
 
+void Announcer::Asked() {
+  if (progress_ == Progress::Told && onProgress_) onProgress_(Progress::Told);
+}
+
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
 Announcer::Announcer(QWidget& window) : window_(window) {}

@@ -31,6 +31,9 @@ class Announcer {
   enum class Progress { Told, Received, Heard };
   Progress LastMessage() const { return progress_; }
   void OnProgress(std::function<void(Progress)> progress) { onProgress_ = std::move(progress); }
+  // A screen reader asked the window something. With the last message told and no more, it is
+  // still at the window's events before it, and the progress is told again.
+  void Asked();
 
  private:
   QWidget& window_;

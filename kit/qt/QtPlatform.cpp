@@ -1,6 +1,7 @@
 #include "kit/qt/QtPlatform.h"
 
 #include <QMessageBox>
+#include <algorithm>
 #include <cerrno>
 
 #include "kit/Application.h"
@@ -19,13 +20,15 @@ QFont WindowFont() {
 
 namespace {
 
-// How long the loop goes on, at the most, for the message said as the program ends: for a
-// screen reader to receive it, then to come to it in its queue, then, once it has made its
-// words, to ask what else it needs of the window. Orca, on a machine busy on every core, spoke
-// an "End" up to 0.3 s after it was said.
-constexpr int LastWordsToArriveMs = 500;
+// How long the loop goes on for the message said as the program ends. Told, a screen reader
+// has still to receive it, and while it asks the window things it is busy with the window's
+// events before it: it is given a while more after each question. Once it has received the
+// message it has to come to it in its queue, then, once it has made its words, to ask what else
+// it needs of the window. Never longer than the longest wait in all.
+constexpr int LastWordsToArriveMs = 300;
 constexpr int LastWordsQueuedMs = 2000;
 constexpr int LastWordsHeardMs = 100;
+constexpr int LastWordsLongestMs = 3000;
 
 int LastWordsWait(Announcer::Progress progress) {
   switch (progress) {
@@ -79,8 +82,12 @@ void QtPlatform::QuitLoop() {
     QCoreApplication::exit(0);
     return;
   }
-  announcer->OnProgress([this](Announcer::Progress p) { quit_.start(LastWordsWait(p)); });
-  quit_.start(LastWordsWait(announcer->LastMessage()));
+  lastWordsBy_.setRemainingTime(LastWordsLongestMs);
+  auto wait = [this](Announcer::Progress p) {
+    quit_.start(static_cast<int>(std::min<qint64>(LastWordsWait(p), lastWordsBy_.remainingTime())));
+  };
+  announcer->OnProgress(wait);
+  wait(announcer->LastMessage());
 }
 
 void QtPlatform::ShowErrorMessage(const std::string& message) {

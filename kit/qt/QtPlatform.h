@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -36,6 +37,7 @@ class QtPlatform : public Platform {
   std::unique_ptr<QApplication> app_;
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
   FormWindow* lastWords_ = nullptr;  // told a message as the program ends
+  QDeadlineTimer lastWordsBy_;  // when the loop ends, whatever a screen reader is at
   QTimer quit_;
 };
 

@@ -119,6 +119,25 @@ TEST_F(AnnouncementTest, AnEndIsLeftToBeHeardBeforeTheLoopEnds) {
   EXPECT_EQ(takenUp, "Column 0, End") << "the loop ran on until the screen reader had taken it up";
 }
 
+// A screen reader still at the window's earlier events keeps asking the window things before it
+// comes to the End: the loop runs on while it asks, yet ends although it never stops.
+TEST_F(AnnouncementTest, AnEndWaitsOnWhileAScreenReaderAsksTheWindowButNotForever) {
+  PlaceBottom(0, 14);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+  QObject scope;  // the timers go with the test
+  QTimer asking;
+  QObject::connect(&asking, &QTimer::timeout, [frame] { (void)frame->state(); });
+  bool ranOn = false;
+  QTimer::singleShot(0, &scope, [&] {
+    ClickAt({101, 142});
+    asking.start(50);
+  });
+  QTimer::singleShot(1000, &scope, [&] { ranOn = true; });
+  platform.RunLoop();
+  EXPECT_TRUE(kit::Application->Terminated());
+  EXPECT_TRUE(ranOn) << "the loop ended while the screen reader was still asking";
+}
+
 TEST_F(AnnouncementTest, AnEndNobodyHearsStillEndsTheLoop) {
   PlaceBottom(0, 14);
   QTimer::singleShot(0, [this] { ClickAt({101, 142}); });
