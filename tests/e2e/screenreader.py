@@ -140,6 +140,9 @@ class ScreenReader:
 
     def _heard(self, event):
         source = event.source
-        ext = source.get_extents(Atspi.CoordType.SCREEN)
-        self.announcements.append(
-            Announcement(source.get_role(), source.get_name(), ext.x, ext.y))
+        try:
+            ext = source.get_extents(Atspi.CoordType.SCREEN)
+            heard = Announcement(source.get_role(), source.get_name(), ext.x, ext.y)
+        except GLib.Error:  # from a game that has gone since, as a passed-over one has
+            return
+        self.announcements.append(heard)

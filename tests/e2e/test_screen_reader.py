@@ -19,6 +19,9 @@ class ScreenReaderView(GameTestCase):
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
+        # A toolkit sends only the events that some reader listens for, and it learns of a new
+        # listener a moment later; listening from before the game starts leaves no such moment.
+        cls.reader.listen()
         cls.game = cls.launch(suits=lambda g: playable_column(g) is not None)
         cls.column = playable_column(cls.game)
 
@@ -59,7 +62,7 @@ class ScreenReaderView(GameTestCase):
     def test_3_changed_captions_are_announced(self):
         from screenreader import Role
         game, reader = self.game, self.reader
-        reader.listen()
+        reader.announcements.clear()
         game.key("a")
         reader.hear(lambda heard: any(a.role == Role.FRAME and a.name == "65" for a in heard),
                     "the new title")
