@@ -29,7 +29,7 @@ void TApplication::Run() {
 void TApplication::Terminate() {
   if (terminated_) return;
   terminated_ = true;
-  if (!dispatching_) platform_.QuitLoop();
+  if (!dispatching_) lastWords_.EndLoop();
 }
 
 void TApplication::Dispatch(std::function<void()> handler) {
@@ -50,7 +50,7 @@ void TApplication::Dispatch(std::function<void()> handler) {
   }
   pending_.clear();
   dispatching_ = false;
-  if (terminated_) platform_.QuitLoop();
+  if (terminated_) lastWords_.EndLoop();
 }
 
 }  // namespace kit

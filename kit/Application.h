@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/Controls.h"
+#include "kit/LastWords.h"
 #include "kit/Platform.h"
 
 namespace kit {
@@ -43,11 +44,14 @@ class TApplication {
   void Dispatch(std::function<void()> handler);
 
   Platform& Host() { return platform_; }
+  // The words said as the program ends, which the loop waits for a screen reader to take.
+  LastWords& Ending() { return lastWords_; }
 
   TForm* MainForm = nullptr;
 
  private:
   Platform& platform_;
+  LastWords lastWords_{platform_};
   std::vector<std::unique_ptr<TForm>> forms_;
   std::deque<std::function<void()>> pending_;
   bool dispatching_ = false;

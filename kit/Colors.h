@@ -13,6 +13,9 @@ constexpr TColor clRed = 0x000000FF;
 constexpr TColor clWhite = 0x00FFFFFF;
 constexpr TColor clWindowText = 0x80000008;
 constexpr TColor clBtnFace = 0x8000000F;
+// The two lines of an etched frame.
+constexpr TColor clBtnShadow = 0x80000010;
+constexpr TColor clBtnHighlight = 0x80000014;
 
 constexpr bool IsSystemColor(TColor c) { return (c & 0x80000000u) != 0; }
 constexpr int RedOf(TColor c) { return static_cast<int>(c & 0xFFu); }

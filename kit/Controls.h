@@ -5,9 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "kit/Canvas.h"
 #include "kit/Colors.h"
+#include "kit/FormView.h"
+#include "kit/Geometry.h"
 #include "kit/KeyCodes.h"
 #include "kit/Property.h"
+#include "kit/Repaints.h"
 
 namespace kit {
 
@@ -19,23 +23,14 @@ class TObject {
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TKeyEvent = std::function<void(TObject* Sender, TKey& Key, TShiftState Shift)>;
 
-enum class TAlignment { taLeftJustify, taCenter };
 enum class TStaticBorderStyle { sbsNone, sbsSingle };
-
-// What a control's window shows; the back end's view of a control is told which one changed.
-enum class Aspect { Bounds, Caption, Color, FontColor, Visible };
-
-class ControlPeer {
- public:
-  virtual ~ControlPeer() = default;
-  virtual void Changed(Aspect aspect) = 0;
-};
 
 struct TFont {
   Property<TColor> Color{clWindowText};
 };
 
 class TWinControl;
+class TForm;
 
 class TControl : public TObject {
  public:
@@ -52,13 +47,22 @@ class TControl : public TObject {
   Property<bool> Visible{true};
   TNotifyEvent OnClick;
 
-  ControlPeer* Peer = nullptr;  // set by the back end while the control has a window
-
   // A click from the user, handled through the application's dispatch point.
   void Click();
 
- private:
+  // What it holds, if it holds controls.
+  virtual const TWinControl* Holder() const { return nullptr; }
+  // Draws it at box, its bounds in the window, within clip, where region covers it.
+  virtual void Paint(Canvas&, const Rect& /*box*/, const Rect& /*clip*/, const Region&) const {}
+
+ protected:
   void Notify(Aspect aspect);
+  TForm* Form() const { return form_; }
+
+ private:
+  friend class TForm;
+  TForm* form_;   // the form it lies on; a form's own
+  Rect drawnAt_;  // its bounds in the window when last shown
 };
 
 // A control that holds others; Children keeps creation order, which is stacking order.
@@ -66,25 +70,37 @@ class TWinControl : public TControl {
  public:
   using TControl::TControl;
   std::vector<TControl*> Children;
+  const TWinControl* Holder() const override { return this; }
 };
 
+// A frame with its caption on the top line, around what it holds.
 class TGroupBox : public TWinControl {
  public:
-  using TWinControl::TWinControl;
+  TGroupBox(std::string name, TWinControl* parent);
+  void Paint(Canvas& canvas, const Rect& box, const Rect& clip,
+             const Region& region) const override;
 };
 
+// A caption at the top of a filled box, with an optional one-pixel black border.
 class TStaticText : public TControl {
  public:
-  using TControl::TControl;
+  TStaticText(std::string name, TWinControl* parent);
   TAlignment Alignment = TAlignment::taLeftJustify;
   TStaticBorderStyle BorderStyle = TStaticBorderStyle::sbsNone;
-  // Width and height follow the caption (text size + 4) whenever it changes.
+  // Width and height follow the caption (text size + 4) whenever it changes, once the form has
+  // a window to measure it in.
   bool AutoSize = false;
+  void Paint(Canvas& canvas, const Rect& box, const Rect& clip,
+             const Region& region) const override;
+
+ private:
+  void Fit();
 };
 
 class TTimer;
 
-// A window. It owns every component created on it, in creation order.
+// A window. It owns every component created on it, in creation order, and has the front end's
+// window draw its controls, stacked and clipped, and bring it the user's input.
 class TForm : public TWinControl {
  public:
   explicit TForm(std::string name);
@@ -102,8 +118,12 @@ class TForm : public TWinControl {
   }
   const std::vector<std::unique_ptr<TObject>>& Components() const { return components_; }
 
-  // Events from the user, handled through the application's dispatch point.
+  // Events from the user, handled through the application's dispatch point. A press and a release
+  // of the pointer's main button at points of the client area are a click when both fall on one
+  // control.
   void KeyDown(TKey key, TShiftState shift);
+  void Press(int x, int y);
+  void Release(int x, int y);
   void Close();
   // The show event, raised by the application before the window is first on screen.
   void Show();
@@ -112,8 +132,22 @@ class TForm : public TWinControl {
   bool ScreenReaderListens() const;
   void Announce(const std::string& message);
 
+  // The front end's window for the form while it has one (null: none).
+  void Attach(FormView* view);
+  FormView* View() const { return view_; }
+  // Draws every shown control that region covers, in creation order, over the form's colour.
+  void Draw(Canvas& canvas, const Region& region);
+
  private:
+  friend class TControl;
+  void Changed(TControl& control, Aspect aspect);
+  void Place(TControl& control);
+  void Repaint(const Rect& rect);
+
   std::vector<std::unique_ptr<TObject>> components_;
+  FormView* view_ = nullptr;
+  Repaints repaints_;
+  TControl* pressed_ = nullptr;
 };
 
 }  // namespace kit

@@ -10,13 +10,14 @@ namespace kit {
 
 class TForm;
 
-// What the application needs of a window system: the Qt back end in the game, a virtual one in
-// tests.
+// What the application needs of a front end: a window for each form, which draws it and brings it
+// the user's input (see FormView), a loop, a clock, the error box and a screen reader's view. The
+// Qt front end on the desktop, a virtual one in tests.
 class Platform {
  public:
   virtual ~Platform() = default;
   virtual void Initialize() = 0;
-  // Builds the form's window and controls, still hidden.
+  // Makes the form's window, still hidden, and attaches it to the form.
   virtual void Realize(TForm& form) = 0;
   virtual void Release(TForm& form) = 0;
   virtual void Show(TForm& form) = 0;

@@ -1,8 +1,12 @@
 #include "bench/floor/FloorLabel.h"
 
-#include "kit/qt/LaidOutCaption.h"
+namespace {
 
-FloorLabel::FloorLabel(QString caption, QColor background, QColor text, bool bordered,
+kit::Rect ToRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+FloorLabel::FloorLabel(std::string caption, kit::TColor background, kit::TColor text, bool bordered,
                        bool centered)
     : caption_(std::move(caption)),
       background_(background),
@@ -16,7 +20,7 @@ void FloorLabel::DrawOnWidget(QWidget* widget) {
   surface_->setAttribute(Qt::WA_OpaquePaintEvent, drawn_);
 }
 
-void FloorLabel::DrawOnWindow(QWidget* window, kit::qt::Repaints& repaints) {
+void FloorLabel::DrawOnWindow(QWidget* window, kit::Repaints& repaints) {
   surface_ = window;
   repaints_ = &repaints;
 }
@@ -32,19 +36,19 @@ QRect FloorLabel::OnSurface() const {
   return ownWidget_ ? QRect(QPoint(), client_.size()) : client_;
 }
 
-void FloorLabel::SetCaption(const QString& caption) {
+void FloorLabel::SetCaption(const std::string& caption) {
   if (caption == caption_) return;
   caption_ = caption;
   Repaint();
 }
 
-void FloorLabel::SetBackground(const QColor& color) {
+void FloorLabel::SetBackground(kit::TColor color) {
   if (color == background_) return;
   background_ = color;
   Repaint();
 }
 
-void FloorLabel::SetTextColor(const QColor& color) {
+void FloorLabel::SetTextColor(kit::TColor color) {
   if (color == text_) return;
   text_ = color;
   Repaint();
@@ -60,7 +64,9 @@ void FloorLabel::SetDrawn(bool drawn) {
 
 void FloorLabel::Repaint() {
   if (repaints_) {
-    repaints_->Ask(client_);
+    if (auto asked = repaints_->Ask(ToRect(client_))) {
+      surface_->update(asked->Left, asked->Top, asked->Width, asked->Height);
+    }
   } else {
     surface_->update(OnSurface());
   }
@@ -68,17 +74,16 @@ void FloorLabel::Repaint() {
 
 // A border is the label's rectangle in black with its inside in the background: two fills. The
 // caption is laid out only when the repaint reaches inside the border.
-void FloorLabel::Paint(QPainter& painter, const QRegion& region) const {
+void FloorLabel::Paint(kit::qt::QtCanvas& canvas, const QRegion& region) const {
   if (!drawn_) return;
-  QRect box = OnSurface();
+  const QRect box = OnSurface();
   QRect text = box;
   if (bordered_) {
-    painter.fillRect(box, Qt::black);
+    canvas.FillRect(ToRect(box), kit::clBlack);
     text.adjust(1, 1, -1, -1);
   }
-  painter.fillRect(text, background_);
+  canvas.FillRect(ToRect(text), background_);
   if (!region.intersects(text)) return;
-  painter.setPen(text_);
-  kit::qt::DrawCaption(painter, text, centered_ ? Qt::AlignHCenter : Qt::AlignLeft, caption_,
-                       surface_->font());
+  canvas.DrawText(ToRect(text), ToRect(text), caption_,
+                  centered_ ? kit::TAlignment::taCenter : kit::TAlignment::taLeftJustify, text_);
 }

@@ -11,5 +11,7 @@ FloorLabelWidget::FloorLabelWidget(FloorLabel& label, QWidget* parent)
 void FloorLabelWidget::paintEvent(QPaintEvent* event) {
   if (!label_.Drawn()) return;
   QPainter painter(this);
-  label_.Paint(painter, event->region());
+  canvas_.PaintWith(&painter);
+  label_.Paint(canvas_, event->region());
+  canvas_.PaintWith(nullptr);
 }

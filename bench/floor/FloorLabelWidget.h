@@ -14,4 +14,5 @@ class FloorLabelWidget : public QWidget {
 
  private:
   const FloorLabel& label_;
+  kit::qt::QtCanvas canvas_{*this};
 };

@@ -3,7 +3,6 @@
 #include <QMouseEvent>
 #include <QRandomGenerator>
 
-#include "kit/qt/Palette.h"
 #include "rules/CellCodes.h"
 #include "rules/GameState.h"
 
@@ -20,9 +19,7 @@ constexpr std::array LevelNames = {"StaticText6", "StaticText5", "StaticText4", 
 }  // namespace
 
 FloorTurn::FloorTurn(FloorWindow& window)
-    : window_(window),
-      score_(window.Label("StaticText48")),
-      highlight_(kit::qt::ToQColor(rules::HighlightColor, window.palette())) {
+    : window_(window), score_(window.Label("StaticText48")), highlight_(rules::HighlightColor) {
   auto segments = bench::Segments();
   for (std::size_t i = 0; i < segments.size(); ++i) segments_[i] = window.Label(segments[i]->Name);
   auto cells = bench::Cells();
@@ -78,8 +75,8 @@ void FloorTurn::Scroll() {
     cells_[i]->SetTextColor(board_[i].TextColor);
   }
   for (FloorLabel* level : levels_)
-    level->SetCaption(QString::number(level->Caption().toInt() + 1));
-  score_->SetCaption(QString::number(score_->Caption().toInt() + 1));
+    level->SetCaption(std::to_string(std::stoi(level->Caption()) + 1));
+  score_->SetCaption(std::to_string(std::stoi(score_->Caption()) + 1));
   window_.setWindowTitle(QString::number(chosen_));
 }
 
@@ -88,6 +85,5 @@ FloorTurn::Cell FloorTurn::RandomCell() const {
   auto code =
       static_cast<rules::CellCode>(QRandomGenerator::global()->bounded(rules::DealtCodeCount));
   const rules::CellCodeRow* row = rules::FindCellCode(code);
-  return {QString::fromUtf8(row->Caption), kit::qt::ToQColor(row->Background, window_.palette()),
-          kit::qt::ToQColor(row->TextColor, window_.palette())};
+  return {row->Caption, row->Background, row->TextColor};
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QTimer>
 #include <array>
+#include <string>
 
 #include "bench/floor/FloorWindow.h"
 
@@ -24,8 +24,8 @@ class FloorTurn : public QObject {
 
  private:
   struct Cell {
-    QString Caption;
-    QColor Background, TextColor;
+    std::string Caption;
+    kit::TColor Background, TextColor;
   };
 
   void Start(int column);
@@ -39,7 +39,7 @@ class FloorTurn : public QObject {
   std::array<Cell, bench::CellCount> board_{};
   std::array<FloorLabel*, 5> levels_{};
   FloorLabel* score_;
-  QColor highlight_;
+  kit::TColor highlight_;
   QTimer timer_;
   int tickCount_ = 0;
   int chosen_ = -1;

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "bench/floor/FloorLabelWidget.h"
-#include "kit/qt/Palette.h"
 
 namespace {
 
@@ -13,10 +12,9 @@ constexpr std::string_view TemplateLabel = "StaticText56";
 }  // namespace
 
 FloorWindow::FloorWindow(FloorWay way)
-    : background_(kit::qt::ToQColor(designed::Form1.Color, palette())),
-      box_(std::make_unique<FloorLabel>(
-          QString(), kit::qt::ToQColor(designed::GroupBox1.Color, palette()), QColor(), false,
-          false)) {
+    : background_(designed::Form1.Color),
+      box_(std::make_unique<FloorLabel>(std::string(), designed::GroupBox1.Color, kit::clBlack,
+                                        false, false)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowTitle(QString::fromUtf8(designed::Form1.Caption));
   move(designed::Form1.Left, designed::Form1.Top);
@@ -26,11 +24,9 @@ FloorWindow::FloorWindow(FloorWay way)
   box_->Place(QRect(designed::GroupBox1.Left, designed::GroupBox1.Top, designed::GroupBox1.Width,
                     designed::GroupBox1.Height));
   for (const designed::Label& d : designed::Labels) {
-    auto label = std::make_unique<FloorLabel>(
-        QString::fromUtf8(d.Caption), kit::qt::ToQColor(d.Color, palette()),
-        kit::qt::ToQColor(d.FontColor, palette()),
-        d.BorderStyle == kit::TStaticBorderStyle::sbsSingle,
-        d.Alignment == kit::TAlignment::taCenter);
+    auto label = std::make_unique<FloorLabel>(d.Caption, d.Color, d.FontColor,
+                                              d.BorderStyle == kit::TStaticBorderStyle::sbsSingle,
+                                              d.Alignment == kit::TAlignment::taCenter);
     if (way == FloorWay::OneWidget) {
       label->DrawOnWindow(this, repaints_);
     } else {
@@ -56,23 +52,24 @@ FloorLabel* FloorWindow::Label(std::string_view name) const {
   return found->second;
 }
 
-void FloorWindow::Place(std::string_view name, const QRect& client) {
-  Label(name)->Place(client);
-}
+void FloorWindow::Place(std::string_view name, const QRect& client) { Label(name)->Place(client); }
 
 // The window's background, and the labels it draws itself (none, when each has a widget) that
 // the repaint touches, the lowest first.
 void FloorWindow::paintEvent(QPaintEvent* event) {
   repaints_.Drawn();
   QPainter painter(this);
-  painter.fillRect(event->rect(), background_);
+  canvas_.PaintWith(&painter);
+  const QRect all = event->rect();
+  canvas_.FillRect({all.x(), all.y(), all.width(), all.height()}, background_);
   const QRegion& region = event->region();
   const QRect reach = region.boundingRect();
   auto paint = [&](const FloorLabel& label) {
     if (label.DrawsOn(this) && label.Drawn() && reach.intersects(label.Client()) &&
         region.intersects(label.Client()))
-      label.Paint(painter, region);
+      label.Paint(canvas_, region);
   };
   paint(*box_);
   for (const auto& label : stacked_) paint(*label);
+  canvas_.PaintWith(nullptr);
 }

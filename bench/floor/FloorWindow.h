@@ -34,8 +34,9 @@ class FloorWindow : public QWidget {
   // A label at a place in the window's client area.
   void Place(std::string_view name, const QRect& client);
 
-  QColor background_;
-  kit::qt::Repaints repaints_{*this};
+  kit::TColor background_;
+  kit::Repaints repaints_;
+  kit::qt::QtCanvas canvas_{*this};
   std::unique_ptr<FloorLabel> box_;
   std::vector<std::unique_ptr<FloorLabel>> stacked_;  // bottom first
   std::map<std::string, FloorLabel*, std::less<>> labels_;

@@ -1,52 +1,130 @@
 #include "kit/qt/AccessibleControl.h"
 
-#include "kit/qt/ControlLayer.h"
+#include <algorithm>
+#include <functional>
+
+#include "kit/Accessible.h"
+#include "kit/Placement.h"
 
 namespace kit::qt {
 
-AccessibleControl::AccessibleControl(ControlWidget* widget) : QAccessibleWidget(widget) {}
+QWindow* AccessibleControl::window() const { return all_.Window().windowHandle(); }
 
-TControl& AccessibleControl::Control() const {
-  return static_cast<ControlWidget*>(widget())->Control();
+QAccessibleInterface* AccessibleControl::parent() const { return all_.Of(*control_.Parent); }
+
+QAccessibleInterface* AccessibleControl::child(int index) const {
+  return all_.Child(control_, index);
 }
 
-bool AccessibleControl::Clickable() const { return static_cast<bool>(Control().OnClick); }
+int AccessibleControl::childCount() const { return all_.ChildCount(control_); }
 
-// A control on the window is the window's, past the layer that holds its widget.
-QAccessibleInterface* AccessibleControl::parent() const {
-  QWidget* holder = widget() ? widget()->parentWidget() : nullptr;
-  if (!holder) return QAccessibleWidget::parent();
-  if (dynamic_cast<ControlLayer*>(holder)) holder = holder->parentWidget();
-  return QAccessible::queryAccessibleInterface(holder);
+int AccessibleControl::indexOfChild(const QAccessibleInterface* child) const {
+  return all_.IndexOf(control_, child);
 }
 
-QAccessible::Role AccessibleControl::role() const {
-  if (dynamic_cast<TGroupBox*>(&Control())) return QAccessible::Grouping;
-  return Clickable() ? QAccessible::Button : QAccessible::StaticText;
-}
-
-// A hidden control keeps its widget on screen (see ControlWidget), so say so here.
-QAccessible::State AccessibleControl::state() const {
-  QAccessible::State state = QAccessibleWidget::state();
-  if (!Control().Visible) state.invisible = true;
-  return state;
+QAccessibleInterface* AccessibleControl::childAt(int x, int y) const {
+  return all_.ChildAt(control_, x, y);
 }
 
 QString AccessibleControl::text(QAccessible::Text t) const {
-  if (t == QAccessible::Name) return QString::fromStdString(Control().Caption);
-  return QAccessibleWidget::text(t);
+  return t == QAccessible::Name ? QString::fromStdString(control_.Caption) : QString();
+}
+
+QRect AccessibleControl::rect() const { return all_.OnScreen(control_); }
+
+QAccessible::Role AccessibleControl::role() const {
+  switch (RoleOf(control_)) {
+    case Role::Window:
+      return QAccessible::Window;
+    case Role::Grouping:
+      return QAccessible::Grouping;
+    case Role::Button:
+      return QAccessible::Button;
+    case Role::StaticText:
+      break;
+  }
+  return QAccessible::StaticText;
+}
+
+QAccessible::State AccessibleControl::state() const {
+  QAccessible::State state;
+  state.invisible = !Shown(control_);
+  return state;
+}
+
+void* AccessibleControl::interface_cast(QAccessible::InterfaceType type) {
+  return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                              : nullptr;
 }
 
 QStringList AccessibleControl::actionNames() const {
-  return Clickable() ? QStringList{pressAction()} : QAccessibleWidget::actionNames();
+  return Pressable(control_) ? QStringList{pressAction()} : QStringList{};
 }
 
+// Pressed as the mouse clicks it, through the application's dispatch point.
 void AccessibleControl::doAction(const QString& actionName) {
-  if (actionName == pressAction() && Clickable()) {
-    Control().Click();
-  } else {
-    QAccessibleWidget::doAction(actionName);
+  if (actionName == pressAction() && Pressable(control_)) control_.Click();
+}
+
+AccessibleControls::~AccessibleControls() {
+  closing_ = true;
+  items_.clear();
+  std::stable_sort(made_.begin(), made_.end(), std::greater<>());
+  for (const auto& [depth, id] : made_) QAccessible::deleteAccessibleInterface(id);
+}
+
+QAccessibleInterface* AccessibleControls::Of(TControl& control) {
+  if (closing_) return nullptr;
+  if (!control.Parent) return QAccessible::queryAccessibleInterface(&window_);
+  auto& item = items_[&control];
+  if (!item) {
+    item = new AccessibleControl(*this, control);
+    int depth = 0;
+    for (const TControl* up = control.Parent; up; up = up->Parent) ++depth;
+    made_.emplace_back(depth, QAccessible::registerAccessibleInterface(item));
   }
+  return item;
+}
+
+int AccessibleControls::ChildCount(TControl& holder) const {
+  const TWinControl* inner = holder.Holder();
+  return inner ? static_cast<int>(inner->Children.size()) : 0;
+}
+
+QAccessibleInterface* AccessibleControls::Child(TControl& holder, int index) {
+  if (index < 0 || index >= ChildCount(holder)) return nullptr;
+  return Of(*holder.Holder()->Children[static_cast<std::size_t>(index)]);
+}
+
+int AccessibleControls::IndexOf(TControl& holder, const QAccessibleInterface* child) {
+  for (int i = 0; i < ChildCount(holder); ++i) {
+    if (child && Child(holder, i) == child) return i;
+  }
+  return -1;
+}
+
+QAccessibleInterface* AccessibleControls::ChildAt(TControl& holder, int x, int y) {
+  const QPoint at = window_.mapFromGlobal(QPoint(x, y));
+  for (int i = ChildCount(holder) - 1; i >= 0; --i) {
+    TControl& child = *holder.Holder()->Children[static_cast<std::size_t>(i)];
+    if (Shown(child) && BoundsInWindow(child).Contains(at.x(), at.y())) return Of(child);
+  }
+  return nullptr;
+}
+
+QRect AccessibleControls::OnScreen(TControl& control) const {
+  const Rect bounds = BoundsInWindow(control);
+  return {window_.mapToGlobal(QPoint(bounds.Left, bounds.Top)), QSize(bounds.Width, bounds.Height)};
+}
+
+// Without a screen reader there is nobody to tell, and even an event that goes nowhere makes Qt
+// build the accessible.
+void AccessibleControls::NameChanged(TControl& control) {
+  if (!QAccessible::isActive() || !window_.isVisible()) return;
+  QAccessibleInterface* item = Of(control);
+  if (!item) return;
+  QAccessibleEvent event(item, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&event);
 }
 
 }  // namespace kit::qt

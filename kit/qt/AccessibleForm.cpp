@@ -1,44 +1,56 @@
 #include "kit/qt/AccessibleForm.h"
 
+#include "kit/Application.h"
+
 namespace kit::qt {
+namespace {
+
+QAccessibleInterface* Create(const QString&, QObject* object) {
+  if (auto* window = dynamic_cast<FormWindow*>(object)) return new AccessibleForm(window);
+  return nullptr;
+}
+
+}  // namespace
+
+void AccessibleForm::InstallFactory() { QAccessible::installFactory(Create); }
 
 // The widget's own name for a window is its title, which the form's caption sets.
 AccessibleForm::AccessibleForm(FormWindow* window)
     : QAccessibleWidget(window, QAccessible::Window) {}
 
-// Qt may still ask while QWidget tears the window down, when it is no FormWindow any more.
-QAccessibleInterface* AccessibleForm::Layer() const {
-  auto* window = dynamic_cast<FormWindow*>(widget());
-  return window ? QAccessible::queryAccessibleInterface(&window->Layer()) : nullptr;
-}
-
-QAccessibleInterface* AccessibleForm::StatusBar() const {
-  auto* window = dynamic_cast<FormWindow*>(widget());
-  return window ? window->Announcements().StatusBar() : nullptr;
-}
+FormWindow* AccessibleForm::Window() const { return dynamic_cast<FormWindow*>(widget()); }
 
 QAccessible::State AccessibleForm::state() const {
-  if (auto* window = dynamic_cast<FormWindow*>(widget())) window->Announcements().Asked();
+  if (Application && Window()) Application->Ending().Asked();
   return QAccessibleWidget::state();
 }
 
-int AccessibleForm::ControlCount(QAccessibleInterface* layer) {
-  return layer ? layer->childCount() : 0;
+int AccessibleForm::ControlCount(FormWindow* window) {
+  return window ? window->Controls().ChildCount(window->Form()) : 0;
 }
 
-int AccessibleForm::childCount() const { return ControlCount(Layer()) + (StatusBar() ? 1 : 0); }
+int AccessibleForm::childCount() const {
+  FormWindow* window = Window();
+  return ControlCount(window) + (window && window->Announcements().StatusBar() ? 1 : 0);
+}
 
 QAccessibleInterface* AccessibleForm::child(int index) const {
-  QAccessibleInterface* layer = Layer();
-  if (index == ControlCount(layer)) return StatusBar();
-  return layer ? layer->child(index) : nullptr;
+  FormWindow* window = Window();
+  if (!window) return nullptr;
+  if (index == ControlCount(window)) return window->Announcements().StatusBar();
+  return window->Controls().Child(window->Form(), index);
 }
 
 int AccessibleForm::indexOfChild(const QAccessibleInterface* child) const {
-  QAccessibleInterface* layer = Layer();
-  QAccessibleInterface* bar = StatusBar();
-  if (bar && child == bar) return ControlCount(layer);
-  return layer ? layer->indexOfChild(child) : -1;
+  FormWindow* window = Window();
+  if (!window || !child) return -1;
+  if (child == window->Announcements().StatusBar()) return ControlCount(window);
+  return window->Controls().IndexOf(window->Form(), child);
+}
+
+QAccessibleInterface* AccessibleForm::childAt(int x, int y) const {
+  FormWindow* window = Window();
+  return window ? window->Controls().ChildAt(window->Form(), x, y) : nullptr;
 }
 
 }  // namespace kit::qt

@@ -12,17 +12,20 @@ class AccessibleForm : public QAccessibleWidget {
  public:
   explicit AccessibleForm(FormWindow* window);
 
-  // Each time a screen reader asks, the window's announcer learns that one is still at work.
+  // Makes the kit's windows known to screen readers; once, after Qt has started.
+  static void InstallFactory();
+
+  // Each time a screen reader asks, the program's last words learn that one is still at work.
   QAccessible::State state() const override;
   int childCount() const override;
   QAccessibleInterface* child(int index) const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
 
  private:
-  // What the window's controls' layer holds stands for the window's own children.
-  QAccessibleInterface* Layer() const;
-  static int ControlCount(QAccessibleInterface* layer);
-  QAccessibleInterface* StatusBar() const;
+  // Qt may still ask while QWidget tears the window down, when it is no FormWindow any more.
+  FormWindow* Window() const;
+  static int ControlCount(FormWindow* window);
 };
 
 }  // namespace kit::qt

@@ -1,10 +1,8 @@
 #include "kit/qt/Announcer.h"
 
-namespace kit::qt {
+#include "kit/Application.h"
 
-void Announcer::Asked() {
-  if (progress_ == Progress::Told && onProgress_) onProgress_(Progress::Told);
-}
+namespace kit::qt {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
@@ -15,7 +13,6 @@ Announcer::~Announcer() = default;
 QAccessibleInterface* Announcer::StatusBar() const { return nullptr; }
 
 void Announcer::Announce(const QString& message) {
-  progress_ = Progress::Told;
   QAccessibleAnnouncementEvent said(&window_, message);
   QAccessible::updateAccessibility(&said);
 }
@@ -63,6 +60,8 @@ class Announcer::StatusBarItem : public Item {
 };
 
 class Announcer::NotificationItem : public Item {
+  using Progress = LastWords::Progress;
+
  public:
   using Item::Item;
 
@@ -72,8 +71,9 @@ class Announcer::NotificationItem : public Item {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) owner_.Reached(Progress::Received);
-    if (t == QAccessible::Description) owner_.Reached(Progress::Heard);
+    if (Application && t == QAccessible::Name) Application->Ending().Reached(Progress::Received);
+    if (Application && t == QAccessible::Description)
+      Application->Ending().Reached(Progress::Heard);
     return t == QAccessible::Name ? owner_.message_ : QString();
   }
 };
@@ -100,17 +100,10 @@ QAccessibleInterface* Announcer::StatusBar() const { return statusBar_; }
 // notification shows, which is what a screen reader speaks.
 void Announcer::Announce(const QString& message) {
   message_ = message;
-  progress_ = Progress::Told;
   QAccessibleEvent renamed(notification_, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&renamed);
   QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
-}
-
-void Announcer::Reached(Progress progress) {
-  if (progress <= progress_) return;
-  progress_ = progress;
-  if (onProgress_) onProgress_(progress);
 }
 
 #endif

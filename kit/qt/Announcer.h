@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QString>
 #include <QWidget>
-#include <functional>
 
 namespace kit::qt {
 
@@ -12,7 +11,8 @@ namespace kit::qt {
 // From Qt 6.8 on, through Qt's own announcement, which carries the words to the screen reader.
 // Before, through a status bar that is not drawn, holding one notification whose name is the
 // last message: a screen reader speaks a notification when it shows, and Orca leaves out the
-// word "notification" for one in a status bar.
+// word "notification" for one in a status bar: it reads the notification's name as the event
+// comes in, and its description as it makes its words, which the program's last words learn.
 class Announcer {
  public:
   explicit Announcer(QWidget& window);
@@ -24,26 +24,13 @@ class Announcer {
   // announces them itself, and none once the announcer is on its way out.
   QAccessibleInterface* StatusBar() const;
   void Announce(const QString& message);
-  // How far a screen reader has got with the last message. Told, it has still to receive it;
-  // with Qt's announcement, that is all it needs of the window. From the status bar, it reads
-  // the notification's name as the event comes in, and its description as it makes its words,
-  // once it gets to the event.
-  enum class Progress { Told, Received, Heard };
-  Progress LastMessage() const { return progress_; }
-  void OnProgress(std::function<void(Progress)> progress) { onProgress_ = std::move(progress); }
-  // A screen reader asked the window something. With the last message told and no more, it is
-  // still at the window's events before it, and the progress is told again.
-  void Asked();
 
  private:
   QWidget& window_;
-  Progress progress_ = Progress::Heard;  // nothing told yet
-  std::function<void(Progress)> onProgress_;
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
   class Item;
   class StatusBarItem;
   class NotificationItem;
-  void Reached(Progress progress);
 
   QAccessibleInterface* statusBar_;
   QAccessibleInterface* notification_;

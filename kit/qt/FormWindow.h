@@ -1,12 +1,11 @@
 #pragma once
 
 #include <QWidget>
-#include <vector>
 
 #include "kit/Controls.h"
+#include "kit/qt/AccessibleControl.h"
 #include "kit/qt/Announcer.h"
-#include "kit/qt/ControlLayer.h"
-#include "kit/qt/ControlWidget.h"
+#include "kit/qt/QtCanvas.h"
 
 namespace kit::qt {
 
@@ -15,49 +14,40 @@ struct FrameSize {
   int Left = 4, Top = 23, Right = 4, Bottom = 4;
 };
 
-// The top-level window of a form, with a widget for each of its controls in creation order.
-// Every key press goes to the form; no control takes the focus and no key moves it.
-class FormWindow : public QWidget, public ControlPeer {
+// The one widget of a form: the top-level window, which the form draws on and takes its input
+// from. Every key press goes to the form; no control takes the focus and no key moves it.
+class FormWindow : public QWidget, public FormView {
  public:
   explicit FormWindow(TForm& form);
   ~FormWindow() override;
 
-  void Changed(Aspect aspect) override;
   TForm& Form() const { return form_; }
-
-  // What the window tells a screen reader.
+  // What the window tells a screen reader, and its controls as one finds them.
   Announcer& Announcements() { return announcer_; }
-  // What holds the widgets of the controls on the window itself.
-  QWidget& Layer() { return layer_; }
+  AccessibleControls& Controls() { return controls_; }
+
+  Canvas& Measures() override { return canvas_; }
+  void Invalidate(const Rect& rect) override;
+  void FormChanged(Aspect aspect) override;
+  void NameChanged(TControl& control) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
 
  private:
-  // The widgets of parent's controls, and of what they hold; holder: the index in controls_ of
-  // parent's widget, -1 for the window.
-  void Build(TWinControl& parent, QWidget* parentWidget, int holder);
   void PlaceFrame();
 
-  // Where the controls lie in the window, worked out again once one has moved.
-  void LocateControls();
-
-  struct Placed {
-    ControlWidget* Widget;
-    int Holder;     // the index of the widget that holds it, -1 for the window
-    QRect Box{};    // its bounds in the window
-    QRect Shown{};  // the part of Box within what holds it
-  };
-
   TForm& form_;
-  ControlLayer layer_{*this};
-  std::vector<Placed> controls_;  // creation order, which is the order they are drawn in
-  Repaints repaints_{*this};
-  // Made with the window, so that nothing asked of the window while it goes makes one again.
+  QtCanvas canvas_{*this};
+  // Made with the window, so that nothing asked of the window while it goes makes them again.
+  AccessibleControls controls_{*this};
   Announcer announcer_{*this};
 };
 

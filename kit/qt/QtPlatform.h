@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QTimer>
 #include <map>
 #include <memory>
 
@@ -11,7 +9,7 @@
 
 namespace kit::qt {
 
-// The kit on Qt 6 Widgets: real windows, real input, real time.
+// The kit on Qt 6 Widgets: a real window for each form, real input, real time.
 class QtPlatform : public Platform {
  public:
   QtPlatform(int& argc, char** argv);
@@ -32,13 +30,13 @@ class QtPlatform : public Platform {
   FormWindow* WindowOf(const TForm& form) const;
 
  private:
+  class IconOnceShown;
+
   int& argc_;
   char** argv_;
   std::unique_ptr<QApplication> app_;
+  std::unique_ptr<IconOnceShown> icon_;
   std::map<const TForm*, std::unique_ptr<FormWindow>> windows_;
-  FormWindow* lastWords_ = nullptr;  // told a message as the program ends
-  QDeadlineTimer lastWordsBy_;  // when the loop ends, whatever a screen reader is at
-  QTimer quit_;
 };
 
 // The stand-in for an 8-point, 13-pixel-high sans serif.

@@ -1,6 +1,6 @@
 #include "tests/abuse/RandomPlayer.h"
 
-#include "tests/support/HitTest.h"
+#include "kit/Placement.h"
 #include "ui/Quandrela.h"
 
 namespace abuse {
@@ -38,8 +38,9 @@ void RandomPlayer::ClickAnywhere() {
   TForm1& form = run_->Form();
   const int x = static_cast<int>(choices_.Below(static_cast<std::uint32_t>(form.Width.Get())));
   const int y = static_cast<int>(choices_.Below(static_cast<std::uint32_t>(form.Height.Get())));
-  kit::TControl* hit = testing_support::ControlAt(form, x, y);
-  if (hit) hit->Click();
+  kit::TControl* hit = kit::ControlAt(form, x, y);
+  form.Press(x, y);
+  form.Release(x, y);
   Done("click at (" + std::to_string(x) + ", " + std::to_string(y) + ") on " +
            (hit ? hit->Name : "no control"),
        hit == form.StaticText62 ? Input::ExitClick : Input::Other);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "tests/abuse/WatchedRun.h"
-#include "tests/support/HitTest.h"
+#include "kit/Placement.h"
 #include "ui/Quandrela.h"
 
 namespace {
@@ -39,7 +39,7 @@ const Case Cases[] = {
 TEST(HitTest, AClickReachesTheTopmostVisibleControl) {
   abuse::WatchedRun run(1);
   for (const Case& c : Cases) {
-    kit::TControl* hit = testing_support::ControlAt(run.Form(), c.x, c.y);
+    kit::TControl* hit = kit::ControlAt(run.Form(), c.x, c.y);
     EXPECT_EQ(hit ? hit->Name : "no control", c.reached ? c.reached : "no control")
         << "at (" << c.x << ", " << c.y << ")";
   }
@@ -48,11 +48,11 @@ TEST(HitTest, AClickReachesTheTopmostVisibleControl) {
 TEST(HitTest, AHiddenControlLetsTheClickThrough) {
   abuse::WatchedRun run(1);
   run.Form().StaticText49->Visible = false;
-  kit::TControl* hit = testing_support::ControlAt(run.Form(), 60, 158);
+  kit::TControl* hit = kit::ControlAt(run.Form(), 60, 158);
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(hit->Name, "StaticText58");
   run.Form().GroupBox1->Visible = false;  // and its children with it
-  EXPECT_EQ(testing_support::ControlAt(run.Form(), 20, 173), nullptr);
+  EXPECT_EQ(kit::ControlAt(run.Form(), 20, 173), nullptr);
 }
 
 }  // namespace

@@ -1,20 +1,24 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "kit/Platform.h"
+#include "tests/support/VirtualWindow.h"
 
 namespace testing_support {
 
-// A window system without windows, whose clock moves only when a test advances it.
+// A window system without a screen, whose clock moves only when a test advances it.
 class VirtualPlatform : public kit::Platform {
  public:
   void Initialize() override {}
-  void Realize(kit::TForm&) override {}
-  void Release(kit::TForm&) override {}
+  void Realize(kit::TForm& form) override {
+    windows[&form] = std::make_unique<VirtualWindow>(form);
+  }
+  void Release(kit::TForm& form) override { windows.erase(&form); }
   void Show(kit::TForm& form) override { shown.push_back(&form); }
   void RunLoop() override { loopRan = true; }
   void QuitLoop() override { ++quitRequests; }
@@ -28,6 +32,9 @@ class VirtualPlatform : public kit::Platform {
   void Advance(std::chrono::nanoseconds by);
   void AdvanceMs(long long ms) { Advance(std::chrono::milliseconds(ms)); }
 
+  VirtualWindow& WindowOf(const kit::TForm& form) { return *windows.at(&form); }
+
+  std::map<const kit::TForm*, std::unique_ptr<VirtualWindow>> windows;
   std::vector<kit::TForm*> shown;
   std::vector<std::string> errors;
   bool loopRan = false;

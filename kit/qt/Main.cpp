@@ -1,0 +1,14 @@
+// The desktop's entry: the program on the Qt platform.
+#include <QGuiApplication>
+
+#include "kit/Program.h"
+#include "kit/qt/QtPlatform.h"
+
+int main(int argc, char** argv) {
+  // The program's id is the window's: the app id on Wayland and the class of WM_CLASS on X11, by
+  // which docks and task switchers match the window to its launcher and icon.
+  QGuiApplication::setApplicationName(kit::TheProgram.Id);
+  QGuiApplication::setDesktopFileName(kit::TheProgram.Id);
+  kit::qt::QtPlatform platform(argc, argv);
+  return kit::TheProgram.Start(platform);
+}
