@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "kit/Controls.h"
 
 namespace kit {
@@ -10,6 +12,12 @@ namespace kit {
 enum class Role { Window, Grouping, Button, StaticText };
 
 Role RoleOf(const TControl& control);
+
+// What it holds, in creation order: none for a label.
+const std::vector<TControl*>& ChildrenOf(const TControl& control);
+
+// The child of holder shown at a point of the client area, if any: the topmost there.
+TControl* ShownChildAt(const TControl& holder, int x, int y);
 
 // A control with a click handler is a button whose press action clicks it, as the mouse does.
 inline bool Pressable(const TControl& control) { return static_cast<bool>(control.OnClick); }

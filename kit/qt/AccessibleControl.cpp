@@ -8,7 +8,8 @@
 
 namespace kit::qt {
 
-QWindow* AccessibleControl::window() const { return all_.Window().windowHandle(); }
+AccessibleControl::AccessibleControl(AccessibleControls& all, TControl& control)
+    : WidgetlessItem(all.Window()), all_(all), control_(control) {}
 
 QAccessibleInterface* AccessibleControl::parent() const { return all_.Of(*control_.Parent); }
 
@@ -87,13 +88,12 @@ QAccessibleInterface* AccessibleControls::Of(TControl& control) {
 }
 
 int AccessibleControls::ChildCount(TControl& holder) const {
-  const TWinControl* inner = holder.Holder();
-  return inner ? static_cast<int>(inner->Children.size()) : 0;
+  return static_cast<int>(ChildrenOf(holder).size());
 }
 
 QAccessibleInterface* AccessibleControls::Child(TControl& holder, int index) {
   if (index < 0 || index >= ChildCount(holder)) return nullptr;
-  return Of(*holder.Holder()->Children[static_cast<std::size_t>(index)]);
+  return Of(*ChildrenOf(holder)[static_cast<std::size_t>(index)]);
 }
 
 int AccessibleControls::IndexOf(TControl& holder, const QAccessibleInterface* child) {
@@ -105,11 +105,8 @@ int AccessibleControls::IndexOf(TControl& holder, const QAccessibleInterface* ch
 
 QAccessibleInterface* AccessibleControls::ChildAt(TControl& holder, int x, int y) {
   const QPoint at = window_.mapFromGlobal(QPoint(x, y));
-  for (int i = ChildCount(holder) - 1; i >= 0; --i) {
-    TControl& child = *holder.Holder()->Children[static_cast<std::size_t>(i)];
-    if (Shown(child) && BoundsInWindow(child).Contains(at.x(), at.y())) return Of(child);
-  }
-  return nullptr;
+  TControl* child = ShownChildAt(holder, at.x(), at.y());
+  return child ? Of(*child) : nullptr;
 }
 
 QRect AccessibleControls::OnScreen(TControl& control) const {

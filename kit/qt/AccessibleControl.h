@@ -8,26 +8,23 @@
 #include <vector>
 
 #include "kit/Controls.h"
+#include "kit/qt/WidgetlessItem.h"
 
 namespace kit::qt {
 
 class AccessibleControls;
 
 // A control as a screen reader finds it, from the kit's model: it has no widget of its own.
-class AccessibleControl : public QAccessibleInterface, public QAccessibleActionInterface {
+class AccessibleControl : public WidgetlessItem, public QAccessibleActionInterface {
  public:
-  AccessibleControl(AccessibleControls& all, TControl& control) : all_(all), control_(control) {}
+  AccessibleControl(AccessibleControls& all, TControl& control);
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override;
   QAccessibleInterface* parent() const override;
   QAccessibleInterface* child(int index) const override;
   int childCount() const override;
   int indexOfChild(const QAccessibleInterface* child) const override;
   QAccessibleInterface* childAt(int x, int y) const override;
   QString text(QAccessible::Text t) const override;
-  void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override;
   QAccessible::Role role() const override;
   QAccessible::State state() const override;

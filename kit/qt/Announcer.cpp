@@ -19,18 +19,11 @@ void Announcer::Announce(const QString& message) {
 
 #else
 
-// An accessible of the window with no widget of its own: never drawn, never hit, no focus.
-class Announcer::Item : public QAccessibleInterface {
+// Never drawn, never hit, no focus.
+class Announcer::Item : public WidgetlessItem {
  public:
-  explicit Item(Announcer& owner) : owner_(owner) {}
+  explicit Item(Announcer& owner) : WidgetlessItem(owner.window_), owner_(owner) {}
 
-  bool isValid() const override { return true; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return owner_.window_.windowHandle(); }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text) const override { return {}; }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override { return {}; }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = true;
@@ -67,9 +60,6 @@ class Announcer::NotificationItem : public Item {
 
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessibleInterface* parent() const override { return owner_.statusBar_; }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QString text(QAccessible::Text t) const override {
     if (Application && t == QAccessible::Name) Application->Ending().Reached(Progress::Received);
     if (Application && t == QAccessible::Description)

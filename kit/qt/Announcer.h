@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "kit/qt/WidgetlessItem.h"
+
 namespace kit::qt {
 
 // How a window tells a screen reader something without the focus moving.

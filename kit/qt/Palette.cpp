@@ -11,16 +11,11 @@ QPalette DesignPalette() {
 
 QColor ToQColor(TColor color, const QPalette& palette) {
   switch (color) {
-    case clWindowText:
-      return palette.color(QPalette::Active, QPalette::WindowText);
-    case clBtnFace:
-      return palette.color(QPalette::Active, QPalette::Button);
-    case clBtnShadow:
-      return palette.color(QPalette::Active, QPalette::Dark);
-    case clBtnHighlight:
-      return palette.color(QPalette::Active, QPalette::Light);
-    default:
-      break;
+    case clWindowText: return palette.color(QPalette::Active, QPalette::WindowText);
+    case clBtnFace: return palette.color(QPalette::Active, QPalette::Button);
+    case clBtnShadow: return palette.color(QPalette::Active, QPalette::Dark);
+    case clBtnHighlight: return palette.color(QPalette::Active, QPalette::Light);
+    default: break;
   }
   if (IsSystemColor(color)) return palette.color(QPalette::Active, QPalette::Window);
   return QColor(RedOf(color), GreenOf(color), BlueOf(color));
