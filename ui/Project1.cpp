@@ -6,8 +6,7 @@
 
 namespace {
 
-int Project1(kit::Platform& platform) {
-  kit::TApplication application(platform);
+int Project1() {
   kit::Application->Initialize();
   kit::Application->CreateForm(Form1);
   kit::Application->CreateForm(Form2);

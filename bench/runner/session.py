@@ -35,6 +35,7 @@ class Turns:
     keys_unseen: int = 0
     pilot_keys: int = 0  # keys pressed only to steer clear of an "End"
     tick_errors: list = field(default_factory=list)  # ms, against the run's ideal timeline
+    tick_keyed: list = field(default_factory=list)  # for each, whether a key came in its turn
     missing_ticks: int = 0
     extra_frames: int = 0  # repaints off the timeline
 
@@ -58,6 +59,7 @@ class Turns:
                                 [r.t for r in seen if r.touches(layout.bar)], [r.t for r in seen],
                                 self.keys, self.mean_period or timeline.SCROLL_MS)
         self.tick_errors = judged.errors
+        self.tick_keyed = judged.keyed
         self.missing_ticks = judged.missing
         self.extra_frames = judged.extras
 

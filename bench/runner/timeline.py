@@ -20,6 +20,7 @@ SCROLL_TIMEOUT_MS = SCROLL_MS + 1500
 @dataclass
 class Judged:
     errors: list  # ms, bar ticks and scrolls, signed: late is positive
+    keyed: list  # for each error, whether an arrow key was sent in its turn
     missing: int  # bar ticks not seen
     extras: int  # frames off the timeline
 
@@ -50,10 +51,15 @@ def judge(start, scrolls, bar_repaints, frames, keys, period_ms):
     origin = start + round(statistics.median(offsets))
     seen = sightings(origin)
     shift = origin - start
-    errors = [(s - i - shift) / MS for s, i in zip(seen, ticks) if s is not None]
-    errors += [(s - i - shift) / MS for s, i in zip(scrolls, ideal_scrolls)]
+    turn_of = [turn for turn in range(len(scrolls)) for _ in BAR_TICKS_MS]
+    keyed_turns = {int((k - origin) // period) for k in keys}
+    errors, keyed = [], []
+    for s, i, turn in zip(seen + scrolls, ticks + ideal_scrolls, turn_of + list(range(len(scrolls)))):
+        if s is not None:
+            errors.append((s - i - shift) / MS)
+            keyed.append(turn in keyed_turns)
     moments = [i + shift for i in ticks + ideal_scrolls]
-    return Judged(errors, seen.count(None), _extras(frames, moments, [start] + keys))
+    return Judged(errors, keyed, seen.count(None), _extras(frames, moments, [start] + keys))
 
 
 def _extras(frames, moments, inputs):

@@ -1,6 +1,8 @@
-// The desktop's entry: the program on the Qt platform.
+// The desktop's entry: the program on the Qt platform. When its start-up returns, the loop has
+// ended, and the application destroys the windows before the platform goes.
 #include <QGuiApplication>
 
+#include "kit/Application.h"
 #include "kit/Program.h"
 #include "kit/qt/QtPlatform.h"
 
@@ -10,5 +12,6 @@ int main(int argc, char** argv) {
   QGuiApplication::setApplicationName(kit::TheProgram.Id);
   QGuiApplication::setDesktopFileName(kit::TheProgram.Id);
   kit::qt::QtPlatform platform(argc, argv);
-  return kit::TheProgram.Start(platform);
+  kit::TApplication application(platform);
+  return kit::TheProgram.Start();
 }

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "kit/Application.h"
+#include "kit/Program.h"
 #include "kit/Random.h"
 #include "kit/qt/QtPlatform.h"
 #include "ui/Quandrela.h"
@@ -23,11 +24,8 @@ class QtGameFixtureOn : public ::testing::Test {
  protected:
   QtGameFixtureOn() {
     kit::UseFixedSeed(4321);
-    kit::Application->Initialize();
-    kit::Application->CreateForm(Form1);
-    kit::Application->CreateForm(Form2);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
-    kit::Application->Run();
+    kit::TheProgram.Start();
     window = platform.WindowOf(*Form1);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/Application.h"
+#include "kit/Program.h"
 #include "kit/Random.h"
 #include "tests/support/VirtualPlatform.h"
 #include "ui/Quandrela.h"
@@ -20,10 +21,7 @@ class GameFixture : public ::testing::Test {
  protected:
   GameFixture() {
     kit::UseFixedSeed(Seed());
-    kit::Application->Initialize();
-    kit::Application->CreateForm(Form1);
-    kit::Application->CreateForm(Form2);
-    kit::Application->Run();
+    kit::TheProgram.Start();
   }
   ~GameFixture() override { kit::UseFixedSeed(std::nullopt); }
 
