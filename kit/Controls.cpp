@@ -41,7 +41,7 @@ TStaticText::TStaticText(std::string name, TWinControl* parent)
 }
 
 void TStaticText::Fit() {
-  if (!AutoSize || !Form()->View()) return;
+  if (!AutoSize || !Form() || !Form()->View()) return;
   Canvas& measures = Form()->View()->Measures();
   Width = measures.TextWidth(Caption) + 4;
   Height = measures.LineHeight() + 4;

@@ -118,4 +118,12 @@ TEST_F(DrawingTest, AnAutoSizedLabelFollowsItsCaptionUntilSizedByHand) {
   EXPECT_EQ(form->Inner->Width, 40) << "without AutoSize";
 }
 
+TEST(AutoSize, ALabelOnNoFormKeepsItsSize) {
+  kit::TStaticText label("Alone", nullptr);
+  label.AutoSize = true;
+  label.Width = 7;
+  label.Caption = "Continue";
+  EXPECT_EQ(label.Width, 7) << "nothing to measure it with";
+}
+
 }  // namespace
