@@ -3,7 +3,6 @@
 #include <array>
 #include <bit>
 #include <chrono>
-#include <random>
 
 namespace kit {
 namespace {
@@ -74,9 +73,18 @@ void Randomize() {
   s.engine.seed(Mix(base ^ Mix(s.seedings)));
 }
 
+// Lemire's multiply-and-reject, as GCC's library draws from a 64-bit engine. Written out, so that
+// a seed deals the same boards with every standard library, the browser's included.
 int Random(int range) {
-  std::uniform_int_distribution<int> draw(0, range - 1);
-  return draw(TheSource().engine);
+  __extension__ using Wide = unsigned __int128;
+  Engine& engine = TheSource().engine;
+  const std::uint64_t span = static_cast<std::uint64_t>(range);
+  Wide product = Wide{engine()} * span;
+  if (static_cast<std::uint64_t>(product) < span) {
+    const std::uint64_t threshold = -span % span;
+    while (static_cast<std::uint64_t>(product) < threshold) product = Wide{engine()} * span;
+  }
+  return static_cast<int>(product >> 64);
 }
 
 void UseFixedSeed(std::optional<std::uint64_t> seed) {
