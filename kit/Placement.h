@@ -5,6 +5,11 @@
 
 namespace kit {
 
+// The frame that a form's outer size counts in: borders and title bar of a standard window.
+struct FrameSize {
+  int Left = 4, Top = 23, Right = 4, Bottom = 4;
+};
+
 // Where a control lies in its window's client area: its own bounds, whatever covers them.
 Rect BoundsInWindow(const TControl& control);
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/qt/FormWindow.h"
+#include "kit/Placement.h"
 
 namespace bench {
 namespace {
@@ -18,7 +18,7 @@ const designed::Label& Numbered(int number) {
 }  // namespace
 
 QSize ClientSize() {
-  kit::qt::FrameSize frame;
+  kit::FrameSize frame;
   return {designed::Form1.Width - frame.Left - frame.Right,
           designed::Form1.Height - frame.Top - frame.Bottom};
 }

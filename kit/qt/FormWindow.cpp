@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "kit/Placement.h"
 #include "kit/qt/KeyTable.h"
 #include "kit/qt/Palette.h"
 

@@ -9,11 +9,6 @@
 
 namespace kit::qt {
 
-// The frame that a form's outer size counts in: borders and title bar of a standard window.
-struct FrameSize {
-  int Left = 4, Top = 23, Right = 4, Bottom = 4;
-};
-
 // The one widget of a form: the top-level window, which the form draws on and takes its input
 // from. Every key press goes to the form; no control takes the focus and no key moves it.
 class FormWindow : public QWidget, public FormView {
