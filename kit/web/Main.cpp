@@ -1,0 +1,80 @@
+// The page's entry: the program on the web platform, started once the page has its font, and the
+// page's events into it. The platform and the application live as long as the page; the program's
+// start-up returns at once, and the browser's loop runs its handlers from then on.
+#include <emscripten.h>
+
+#include <cstdint>
+
+#include "kit/Application.h"
+#include "kit/Program.h"
+#include "kit/Random.h"
+#include "kit/web/Page.h"
+#include "kit/web/WebPlatform.h"
+#include "kit/web/WebScheduler.h"
+
+namespace {
+
+kit::web::WebPlatform* Platform = nullptr;
+
+kit::web::WebWindow* WindowOf(int window) { return Platform ? Platform->Window(window) : nullptr; }
+
+kit::TForm* FormOf(int window) {
+  kit::web::WebWindow* found = WindowOf(window);
+  return found ? &found->Form() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void quandrela_start() {
+  if (Platform) return;
+  static kit::web::WebPlatform platform;
+  static kit::TApplication application(platform);
+  Platform = &platform;
+  // A fixed seed deals the same boards at every load, for the tests.
+  if (const double seed = page_asked_seed(); seed >= 0) {
+    kit::UseFixedSeed(static_cast<std::uint64_t>(seed));
+  }
+  kit::TheProgram.Start();
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_paint(int window, int whole) {
+  if (kit::web::WebWindow* found = WindowOf(window)) found->Paint(whole != 0);
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_press(int window, int x, int y) {
+  if (kit::TForm* form = FormOf(window)) form->Press(x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_release(int window, int x, int y) {
+  if (kit::TForm* form = FormOf(window)) form->Release(x, y);
+}
+
+// A key that types no character, by its virtual-key code.
+EMSCRIPTEN_KEEPALIVE void quandrela_key(int window, int key, int shift) {
+  if (kit::TForm* form = FormOf(window); form && key > 0 && key < 0x100) {
+    form->KeyDown(static_cast<kit::TKey>(key), static_cast<kit::TShiftState>(shift));
+  }
+}
+
+// A key that types a character, on the keypad or not; one that no key types is ignored.
+EMSCRIPTEN_KEEPALIVE void quandrela_character(int window, int character, int keypad, int shift) {
+  kit::TForm* form = FormOf(window);
+  if (!form || character < ' ' || character > '~') return;
+  const char typed = static_cast<char>(character);
+  auto key = keypad ? kit::KeypadKeyOfCharacter(typed) : std::nullopt;
+  if (!key) key = kit::KeyOfCharacter(typed);
+  if (key) form->KeyDown(*key, static_cast<kit::TShiftState>(shift));
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_close(int window) {
+  if (kit::TForm* form = FormOf(window)) form->Close();
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_activate(int window, int node) {
+  if (kit::web::WebWindow* found = WindowOf(window)) found->Activate(node);
+}
+
+EMSCRIPTEN_KEEPALIVE void quandrela_wake(int alarm) { kit::web::WebScheduler::Woken(alarm); }
+}

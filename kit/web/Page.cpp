@@ -1,0 +1,53 @@
+// Each is a call into the page's script, which is loaded before the game's.
+#include "kit/web/Page.h"
+
+#include <emscripten.h>
+
+// clang-format off
+EM_JS(void, page_new_window, (int window), { Quandrela.newWindow(window); });
+EM_JS(void, page_set_title, (int window, const char* title), {
+  Quandrela.setTitle(window, UTF8ToString(title));
+});
+EM_JS(void, page_set_client_size, (int window, int width, int height), {
+  Quandrela.setClientSize(window, width, height);
+});
+EM_JS(void, page_set_visible, (int window, int visible), { Quandrela.setVisible(window, !!visible); });
+EM_JS(void, page_request_frame, (int window), { Quandrela.requestFrame(window); });
+EM_JS(void, page_paint_area, (int window, int x, int y, int width, int height), {
+  Quandrela.paintArea(window, x, y, width, height);
+});
+EM_JS(void, page_begin_paint, (int window), { Quandrela.beginPaint(window); });
+EM_JS(void, page_end_paint, (int window), { Quandrela.endPaint(window); });
+EM_JS(void, page_fill_rect, (int x, int y, int width, int height, unsigned rgb), {
+  Quandrela.fillRect(x, y, width, height, rgb);
+});
+EM_JS(void, page_draw_text, (int x, int y, int width, int centre, int clip_x, int clip_y,
+                             int clip_width, int clip_height, const char* text, unsigned rgb), {
+  Quandrela.drawText(x, y, width, !!centre, clip_x, clip_y, clip_width, clip_height,
+                     UTF8ToString(text), rgb);
+});
+EM_JS(int, page_text_width, (const char* text), { return Quandrela.textWidth(UTF8ToString(text)); });
+EM_JS(int, page_line_height, (), { return Quandrela.lineHeight(); });
+EM_JS(void, page_add_node, (int window, int node, int parent, const char* role, const char* name,
+                            int pressable), {
+  Quandrela.addNode(window, node, parent, UTF8ToString(role), UTF8ToString(name), !!pressable);
+});
+EM_JS(void, page_set_node_name, (int window, int node, const char* name), {
+  Quandrela.setNodeName(window, node, UTF8ToString(name));
+});
+EM_JS(void, page_place_node, (int window, int node, int x, int y, int width, int height,
+                              int shown), {
+  Quandrela.placeNode(window, node, x, y, width, height, !!shown);
+});
+EM_JS(void, page_announce, (const char* message), { Quandrela.announce(UTF8ToString(message)); });
+EM_JS(void, page_show_error, (const char* title, const char* message), {
+  Quandrela.showError(UTF8ToString(title), UTF8ToString(message));
+});
+EM_JS(void, page_game_over, (), { Quandrela.gameOver(); });
+EM_JS(double, page_now, (), { return performance.now(); });
+EM_JS(void, page_wake_after, (int alarm, double milliseconds), {
+  Quandrela.wakeAfter(alarm, milliseconds);
+});
+EM_JS(void, page_cancel_wake, (int alarm), { Quandrela.cancelWake(alarm); });
+EM_JS(double, page_asked_seed, (), { return Quandrela.askedSeed(); });
+// clang-format on

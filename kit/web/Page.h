@@ -1,0 +1,44 @@
+#pragma once
+
+// The functions of the page's script (page.js) that the front end calls. Numbers are client
+// pixels unless named otherwise; texts are UTF-8; a window or an alarm is the front end's number
+// for it; flags are 0 or 1.
+extern "C" {
+
+// A window of the page, hidden until it is shown and drawn.
+void page_new_window(int window);
+void page_set_title(int window, const char* title);
+void page_set_client_size(int window, int width, int height);
+void page_set_visible(int window, int visible);
+// Has the window drawn at the next frame, through quandrela_paint.
+void page_request_frame(int window);
+// A paint: the areas it covers, then its drawing, which shows nowhere else, then its end.
+void page_paint_area(int window, int x, int y, int width, int height);
+void page_begin_paint(int window);
+void page_end_paint(int window);
+
+void page_fill_rect(int x, int y, int width, int height, unsigned rgb);
+// One line with its top at y, from x or centred in the width from x; nothing outside the clip.
+void page_draw_text(int x, int y, int width, int centre, int clip_x, int clip_y, int clip_width,
+                    int clip_height, const char* text, unsigned rgb);
+int page_text_width(const char* text);
+int page_line_height();
+
+// A window's controls as the page's screen readers find them, each a node under its holder's.
+void page_add_node(int window, int node, int parent, const char* role, const char* name,
+                   int pressable);
+void page_set_node_name(int window, int node, const char* name);
+void page_place_node(int window, int node, int x, int y, int width, int height, int shown);
+
+void page_announce(const char* message);
+void page_show_error(const char* title, const char* message);
+// The game is over: the windows go, and the page offers a new game.
+void page_game_over();
+
+double page_now();  // milliseconds, monotonic
+// Calls quandrela_wake(alarm) once the time has passed; a new call replaces the old one.
+void page_wake_after(int alarm, double milliseconds);
+void page_cancel_wake(int alarm);
+// The seed the page's address asks for, or -1 for none.
+double page_asked_seed();
+}

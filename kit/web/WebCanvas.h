@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "kit/Canvas.h"
+
+namespace kit::web {
+
+// The page's canvas behind the kit's drawing, in the design's light palette. It measures the
+// window font, which the page has loaded before the game starts, at any time.
+class WebCanvas : public Canvas {
+ public:
+  void FillRect(const Rect& rect, TColor color) override;
+  void DrawText(const Rect& box, const Rect& clip, const std::string& text, TAlignment alignment,
+                TColor color) override;
+  int TextWidth(const std::string& text) override;
+  int LineHeight() override;
+
+ private:
+  std::unordered_map<std::string, int> widths_;
+  int lineHeight_ = 0;
+};
+
+}  // namespace kit::web

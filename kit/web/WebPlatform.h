@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "kit/Platform.h"
+#include "kit/web/WebWindow.h"
+
+namespace kit::web {
+
+// The kit in a web page: a window of the page for each form, the page's input, the browser's
+// own event loop and clock.
+class WebPlatform : public Platform {
+ public:
+  void Initialize() override {}
+  void Realize(TForm& form) override;
+  void Release(TForm& form) override;
+  void Show(TForm& form) override;
+  // The browser's loop is the program's: it goes on handling events once the start-up returns.
+  void RunLoop() override {}
+  void QuitLoop() override;
+  void ShowErrorMessage(const std::string& message) override;
+  std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override;
+  // A page cannot tell whether a screen reader follows it, so the words are always there.
+  bool ScreenReaderListens() const override { return true; }
+  void Announce(TForm& form, const std::string& message) override;
+
+  // The window by its number in the page, if it is still there.
+  WebWindow* Window(int number) const;
+
+ private:
+  std::vector<std::unique_ptr<WebWindow>> windows_;  // by number
+};
+
+}  // namespace kit::web

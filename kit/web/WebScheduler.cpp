@@ -1,0 +1,66 @@
+#include "kit/web/WebScheduler.h"
+
+#include <algorithm>
+#include <chrono>
+#include <unordered_map>
+
+#include "kit/web/Page.h"
+
+namespace kit::web {
+namespace {
+
+std::unordered_map<int, WebScheduler*>& Alarms() {
+  static std::unordered_map<int, WebScheduler*> alarms;
+  return alarms;
+}
+
+int NextAlarm() {
+  static int last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+WebScheduler::WebScheduler(std::function<void()> wake)
+    : alarm_(NextAlarm()), wake_(std::move(wake)) {
+  Alarms()[alarm_] = this;
+}
+
+WebScheduler::~WebScheduler() {
+  page_cancel_wake(alarm_);
+  Alarms().erase(alarm_);
+}
+
+TimePoint WebScheduler::Now() const {
+  return std::chrono::duration_cast<TimePoint>(
+      std::chrono::duration<double, std::milli>(page_now()));
+}
+
+void WebScheduler::WakeAt(std::optional<TimePoint> deadline) {
+  deadline_ = deadline;
+  if (deadline_) {
+    Arm();
+  } else {
+    page_cancel_wake(alarm_);
+  }
+}
+
+void WebScheduler::Arm() {
+  const std::chrono::duration<double, std::milli> wait = *deadline_ - Now();
+  page_wake_after(alarm_, std::max(0.0, wait.count()));
+}
+
+void WebScheduler::Woken(int alarm) {
+  auto found = Alarms().find(alarm);
+  if (found == Alarms().end()) return;
+  WebScheduler& scheduler = *found->second;
+  if (!scheduler.deadline_) return;
+  if (scheduler.Now() < *scheduler.deadline_) {  // the page's clocks differ by a fraction
+    scheduler.Arm();
+    return;
+  }
+  scheduler.deadline_.reset();
+  scheduler.wake_();
+}
+
+}  // namespace kit::web

@@ -1,0 +1,119 @@
+#include "kit/web/WebWindow.h"
+
+#include "kit/Accessible.h"
+#include "kit/Placement.h"
+#include "kit/web/Page.h"
+
+namespace kit::web {
+namespace {
+
+const char* RoleName(Role role) {
+  switch (role) {
+    case Role::Window: return "application";
+    case Role::Grouping: return "group";
+    case Role::Button: return "button";
+    case Role::StaticText: break;
+  }
+  return "text";
+}
+
+}  // namespace
+
+WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
+  page_new_window(number_);
+  page_set_title(number_, form_.Caption.Get().c_str());
+  const Rect client = Client();
+  page_set_client_size(number_, client.Width, client.Height);
+  AddNodes(form_, -1);
+  form_.Attach(this);
+}
+
+WebWindow::~WebWindow() { form_.Attach(nullptr); }
+
+// Left, Top, Width and Height of a form are those of its outer frame.
+Rect WebWindow::Client() const {
+  const FrameSize frame;
+  return {0, 0, form_.Width - frame.Left - frame.Right, form_.Height - frame.Top - frame.Bottom};
+}
+
+void WebWindow::AddNodes(const TControl& holder, int parent) {
+  for (TControl* control : ChildrenOf(holder)) {
+    const int node = static_cast<int>(nodes_.size());
+    nodes_.push_back({control, {}, false});
+    nodeOf_[control] = node;
+    page_add_node(number_, node, parent, RoleName(RoleOf(*control)),
+                  control->Caption.Get().c_str(), Pressable(*control));
+    AddNodes(*control, node);
+  }
+}
+
+// The nodes follow the controls' places and visibility as drawn.
+void WebWindow::PlaceNodes() {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    Node& node = nodes_[i];
+    const Rect bounds = BoundsInWindow(*node.Control);
+    const bool shown = Shown(*node.Control);
+    if (bounds == node.Bounds && shown == node.Shown) continue;
+    node.Bounds = bounds;
+    node.Shown = shown;
+    page_place_node(number_, static_cast<int>(i), bounds.Left, bounds.Top, bounds.Width,
+                    bounds.Height, shown);
+  }
+}
+
+void WebWindow::Invalidate(const Rect& rect) {
+  due_.push_back(rect);
+  if (!frameAsked_) {
+    frameAsked_ = true;
+    page_request_frame(number_);
+  }
+}
+
+void WebWindow::FormChanged(Aspect aspect) {
+  switch (aspect) {
+    case Aspect::Caption:
+      page_set_title(number_, form_.Caption.Get().c_str());
+      break;
+    case Aspect::Bounds: {
+      const Rect client = Client();
+      page_set_client_size(number_, client.Width, client.Height);
+      break;
+    }
+    case Aspect::Visible:
+      page_set_visible(number_, form_.Visible);
+      break;
+    case Aspect::Color:
+    case Aspect::FontColor:
+      Invalidate(Client());
+      break;
+  }
+}
+
+void WebWindow::NameChanged(TControl& control) {
+  auto found = nodeOf_.find(&control);
+  if (found != nodeOf_.end()) {
+    page_set_node_name(number_, found->second, control.Caption.Get().c_str());
+  }
+}
+
+void WebWindow::Paint(bool whole) {
+  Region region = whole ? Region{Client()} : std::move(due_);
+  due_.clear();
+  frameAsked_ = false;
+  for (const Rect& rect : region) {
+    page_paint_area(number_, rect.Left, rect.Top, rect.Width, rect.Height);
+  }
+  page_begin_paint(number_);
+  form_.Draw(canvas_, region);
+  page_end_paint(number_);
+  PlaceNodes();
+}
+
+void WebWindow::Activate(int node) {
+  if (node >= 0 && static_cast<std::size_t>(node) < nodes_.size()) {
+    TControl& control = *nodes_[static_cast<std::size_t>(node)].Control;
+    if (Pressable(control) && Shown(control)) control.Click();
+  }
+}
+
+}  // namespace kit::web
