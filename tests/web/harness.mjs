@@ -1,0 +1,202 @@
+// The game's page in a real browser, driven as a player drives it: a static server for the site,
+// the browsers, and what a test needs of the page.
+import { createServer } from 'node:http';
+import { readFile, access } from 'node:fs/promises';
+import { constants } from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const SITE = process.env.QUANDRELA_SITE || path.join(here, '../../build-web/site');
+const FIXTURES = path.join(here, '../qt/fixtures');
+const CLOCK = readFile(path.join(here, 'clock.js'), 'utf8');
+
+const TYPES = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml', '.txt': 'text/plain',
+  '.webmanifest': 'application/manifest+json',
+};
+
+// The browsers the page is proved in: Debian's own.
+export const BROWSERS = {
+  chromium: { browser: 'chrome', executablePath: '/usr/bin/chromium', args: ['--no-sandbox', '--disable-dev-shm-usage'] },
+  firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', protocol: 'webDriverBiDi' },
+};
+
+// Serves the site, and the desktop's pictures under /fixtures/, on the loopback.
+export async function serve() {
+  const server = createServer(async (request, response) => {
+    const url = new URL(request.url, 'http://localhost');
+    const fixture = url.pathname.startsWith('/fixtures/');
+    const root = fixture ? FIXTURES : SITE;
+    const name = path.normalize(url.pathname.slice(fixture ? '/fixtures/'.length : 1) || 'index.html');
+    if (name.startsWith('..')) { response.writeHead(403).end(); return; }
+    try {
+      const body = await readFile(path.join(root, name));
+      response.writeHead(200, { 'content-type': TYPES[path.extname(name)] || 'application/octet-stream' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+export async function launch(name) {
+  const { executablePath, ...options } = BROWSERS[name];
+  try {
+    await access(executablePath, constants.X_OK);
+  } catch {
+    throw new Error(`${name} is not installed at ${executablePath}: run scripts/setup test`);
+  }
+  return puppeteer.launch({ executablePath, headless: true, timeout: 60000, ...options });
+}
+
+// A fresh game in a new page, on the board dealt by the seed, in virtual time.
+export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 800 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
+  await page.evaluateOnNewDocument(await CLOCK);
+  await page.goto(`${origin}/?seed=${seed}`);
+  await page.waitForFunction(() => !document.querySelector('.window').hidden, { timeout: 20000 });
+  return new Game(page);
+}
+
+export class Game {
+  constructor(page) { this.page = page; }
+
+  // The next two frames have been drawn.
+  async settle() {
+    await this.page.evaluate(() => new Promise((done) =>
+      requestAnimationFrame(() => requestAnimationFrame(done))));
+  }
+
+  async advance(ms) {
+    await this.page.evaluate((t) => window.__clock.advance(t), ms);
+    await this.settle();
+  }
+
+  // The captions of the board's cells, bottom row first, as the page's screen readers find them.
+  board() {
+    return this.page.evaluate(() => {
+      const origin = document.querySelector('.window canvas').getBoundingClientRect();
+      const rows = [...Array(5)].map(() => Array(8).fill(null));
+      for (const node of document.querySelectorAll('.window .node')) {
+        const r = node.getBoundingClientRect();
+        const column = (Math.round(r.left - origin.left) - 86) / 28;
+        const row = (134 - Math.round(r.top - origin.top)) / 16;
+        if (Number.isInteger(column) && Number.isInteger(row) && column >= 0 && column < 8
+            && row >= 0 && row < 5 && Math.round(r.width) === 30) rows[row][column] = node.textContent;
+      }
+      return rows;
+    });
+  }
+
+  title() { return this.page.evaluate(() => document.title); }
+  heard() { return this.page.evaluate(() => document.getElementById('heard').textContent); }
+
+  // Where a point of the client area is in the page.
+  async at(x, y) {
+    const box = await this.page.evaluate(() => {
+      const r = document.querySelector('.window canvas').getBoundingClientRect();
+      return { left: r.left, top: r.top, scale: r.width / 387 };
+    });
+    return { x: box.left + (x + 0.5) * box.scale, y: box.top + (y + 0.5) * box.scale };
+  }
+
+  async click(x, y) {
+    const point = await this.at(x, y);
+    await this.page.mouse.click(point.x, point.y);
+    await this.settle();
+  }
+
+  async key(name) {
+    await this.page.keyboard.press(name);
+    await this.settle();
+  }
+
+  // The canvas against a picture of the desktop's window: how many pixels differ off the
+  // captions' lines, and for each caption how far its ink has moved and how much it has changed.
+  compare(fixture) {
+    return this.page.evaluate(compareInPage, `/fixtures/${fixture}.png`);
+  }
+}
+
+// Runs in the page. A caption's line is the 13 rows of its text box across the label, inside its
+// border; its ink is how far each pixel is from the label's commonest colour there.
+async function compareInPage(url) {
+  const canvas = document.querySelector('.window canvas');
+  const image = new Image();
+  image.src = url;
+  await image.decode();
+  const width = image.width;
+  const height = image.height;
+  const scratch = document.createElement('canvas');
+  Object.assign(scratch, { width, height });
+  const context = scratch.getContext('2d', { willReadFrequently: true });
+  context.drawImage(image, 0, 0);
+  const want = context.getImageData(0, 0, width, height).data;
+  if (canvas.width !== width || canvas.height !== height) {
+    return { size: [canvas.width, canvas.height], want: [width, height] };
+  }
+  const got = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  const origin = canvas.getBoundingClientRect();
+  const lines = [];
+  for (const node of document.querySelectorAll('.window .node')) {
+    const name = node.getAttribute('role') === 'group' ? node.getAttribute('aria-label') : node.textContent;
+    if (node.closest('[hidden]') || !name.trim()) continue;
+    const r = node.getBoundingClientRect();
+    const left = Math.round(r.left - origin.left);
+    const top = Math.round(r.top - origin.top);
+    const bordered = want[(top * width + left) * 4] === 0 && want[(top * width + left) * 4 + 1] === 0;
+    const inset = bordered ? 1 : 0;
+    lines.push({ name, left: left + inset, top: top + inset, right: left + Math.round(r.width) - inset,
+      bottom: Math.min(top + inset + 13, top + Math.round(r.height) - inset) });
+  }
+  const onLine = new Uint8Array(width * height);
+  for (const line of lines) {
+    for (let y = line.top; y < line.bottom; y++) {
+      for (let x = line.left; x < line.right; x++) onLine[y * width + x] = 1;
+    }
+  }
+  let offLine = 0;
+  const firstOff = [];
+  for (let i = 0; i < width * height; i++) {
+    if (onLine[i]) continue;
+    const o = i * 4;
+    if (got[o] !== want[o] || got[o + 1] !== want[o + 1] || got[o + 2] !== want[o + 2]) {
+      offLine++;
+      if (firstOff.length < 5) firstOff.push([i % width, Math.floor(i / width)]);
+    }
+  }
+  function ink(data, line) {
+    const counts = new Map();
+    for (let y = line.top; y < line.bottom; y++) {
+      for (let x = line.left; x < line.right; x++) {
+        const o = (y * width + x) * 4;
+        const key = (data[o] << 16) | (data[o + 1] << 8) | data[o + 2];
+        counts.set(key, (counts.get(key) || 0) + 1);
+      }
+    }
+    const ground = [...counts].sort((a, b) => b[1] - a[1])[0][0];
+    const g = [ground >> 16, (ground >> 8) & 255, ground & 255];
+    let total = 0; let sx = 0; let sy = 0;
+    for (let y = line.top; y < line.bottom; y++) {
+      for (let x = line.left; x < line.right; x++) {
+        const o = (y * width + x) * 4;
+        const weight = Math.max(Math.abs(data[o] - g[0]), Math.abs(data[o + 1] - g[1]),
+          Math.abs(data[o + 2] - g[2])) / 255;
+        total += weight; sx += weight * x; sy += weight * y;
+      }
+    }
+    return { total, x: total ? sx / total : 0, y: total ? sy / total : 0 };
+  }
+  const captions = lines.map((line) => {
+    const a = ink(got, line);
+    const b = ink(want, line);
+    return { name: line.name, dx: a.x - b.x, dy: a.y - b.y, ink: b.total ? a.total / b.total : (a.total ? Infinity : 1) };
+  });
+  return { size: [width, height], offLine, firstOff, captions };
+}
