@@ -60,7 +60,17 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
   await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
   await page.evaluateOnNewDocument(await CLOCK);
   await page.goto(`${origin}/?seed=${seed}`);
-  await page.waitForFunction(() => !document.querySelector('.window').hidden, { timeout: 20000 });
+  try {
+    await page.waitForFunction(() => document.querySelector('.window')?.hidden === false,
+      { timeout: 20000 });
+  } catch (error) {
+    const state = await page.evaluate(() => ({
+      windows: document.querySelectorAll('.window').length, title: document.title,
+      started: typeof Module?._quandrela_start, fonts: document.fonts.status,
+      visibility: document.visibilityState, cannot: document.getElementById('cannot').textContent,
+    })).catch((why) => String(why));
+    throw new Error(`the game's window did not show: ${JSON.stringify(state)}`, { cause: error });
+  }
   return new Game(page);
 }
 
