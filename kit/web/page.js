@@ -69,7 +69,10 @@ const Quandrela = (() => {
     const outer = win.width + FRAME.left + FRAME.right;
     const room = document.documentElement.clientWidth;
     const fit = Math.min(1, room / outer);
-    win.section.style.zoom = fit < 1 ? String(fit) : '';
+    const tall = (win.height + FRAME.top + FRAME.bottom) * fit;
+    win.frame.style.zoom = fit < 1 ? String(fit) : '';
+    win.section.style.left = Math.max(0, Math.floor((room - outer * fit) / 2)) + 'px';
+    win.section.style.top = Math.max(0, Math.floor((window.innerHeight - tall) / 2)) + 'px';
     win.scale = (window.devicePixelRatio || 1) * fit;
     win.canvas.width = Math.round(win.width * win.scale);
     win.canvas.height = Math.round(win.height * win.scale);
@@ -157,7 +160,8 @@ const Quandrela = (() => {
     newWindow(w) {
       const section = document.getElementById('window').content.firstElementChild.cloneNode(true);
       const win = {
-        section, title: section.querySelector('.title'), client: section.querySelector('.client'),
+        section, frame: section.querySelector('.frame'), title: section.querySelector('.title'),
+        client: section.querySelector('.client'),
         canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
         width: 0, height: 0, scale: 1, nodes: [], areas: [],
         shown: false, visible: false, painted: false, frameAsked: false,

@@ -1,0 +1,171 @@
+"""The game's page in a browser on a private desktop, as a screen reader finds it on the
+accessibility bus (AT-SPI): the site served on the loopback, the browser started on it, and the
+page's document, window, buttons and live region.
+
+Use it only after the process's environment points at the desktop's session bus."""
+
+import functools
+import http.server
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
+from screenreader import Atspi, GLib  # noqa: E402
+
+SITE = os.environ.get("QUANDRELA_SITE", os.path.join(HERE, "..", "..", "build-web", "site"))
+TIMEOUT = 30  # seconds for a browser to show the page on the bus
+FRAME_LEFT, FRAME_TOP = 4, 23  # the drawn frame around the client area
+
+# First runs of Firefox open pages and dialogs of their own; none of them here.
+FIREFOX_PREFERENCES = """
+user_pref("browser.aboutwelcome.enabled", false);
+user_pref("browser.shell.checkDefaultBrowser", false);
+user_pref("browser.startup.homepage_override.mstone", "ignore");
+user_pref("datareporting.policy.dataSubmissionEnabled", false);
+user_pref("datareporting.policy.firstRunURL", "");
+user_pref("startup.homepage_welcome_url", "");
+user_pref("startup.homepage_welcome_url.additional", "");
+user_pref("toolkit.telemetry.reportingpolicy.firstRun", false);
+"""
+
+
+def pause(seconds):
+    """Waits while the accessibility library takes in the events that keep its view current."""
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def browser_command(name, profile, url):
+    if name == "chromium":
+        return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
+                "--no-default-browser-check", "--disable-dev-shm-usage", "--window-size=800,600",
+                f"--user-data-dir={profile}", url], {}
+    with open(os.path.join(profile, "user.js"), "w") as prefs:
+        prefs.write(FIREFOX_PREFERENCES)
+    return ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, url], \
+        {"GNOME_ACCESSIBILITY": "1"}
+
+
+class Site:
+    """The site served on the loopback while a test runs."""
+
+    def __init__(self):
+        handler = functools.partial(_QuietHandler, directory=SITE)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.origin = f"http://127.0.0.1:{self.server.server_address[1]}"
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+class Page:
+    """The browser's page on the bus: its document, its window and the controls in it."""
+
+    def __init__(self, desktop, name, url):
+        self._profile = tempfile.mkdtemp(prefix=f"quandrela-{name}-")
+        argv, env = browser_command(name, self._profile, url)
+        self.process = desktop.start(argv, env=dict(desktop.environment(), **env))
+        deadline = time.monotonic() + TIMEOUT
+        self.window = None
+        while self.window is None:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{name} showed no page with the game's window on the bus")
+            pause(0.3)
+            self.document = self._document()
+            if self.document is not None:
+                self.window = self._find(self.document, lambda a: a.get_role() == Atspi.Role.EMBEDDED
+                                         and a.get_name() == "Save_" and a.get_child_count() > 0)
+        # The browser's window may still be taking its size, and the page centring the game in it.
+        place = None
+        while place != (place := self.client_origin()):
+            pause(0.5)
+
+    def _document(self):
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is not None and app.get_process_id() == self.process.pid:
+                app.clear_cache()  # what was read of the page while it loaded
+                return self._find(app, lambda a: a.get_role() == Atspi.Role.DOCUMENT_WEB
+                                  and a.get_child_count() > 0)
+        return None
+
+    def _find(self, node, test):
+        for child in self.walk(node):
+            if test(child):
+                return child
+        return None
+
+    @staticmethod
+    def walk(node):
+        for i in range(node.get_child_count()):
+            child = node.get_child_at_index(i)
+            if child is None:
+                continue
+            yield child
+            yield from Page.walk(child)
+
+    def client_origin(self):
+        ext = self.window.get_extents(Atspi.CoordType.SCREEN)
+        return ext.x + FRAME_LEFT, ext.y + FRAME_TOP
+
+    def buttons(self):
+        """Each button of the window but its close box, by its place in the client area."""
+        x0, y0 = self.client_origin()
+        found = {}
+        for a in self.walk(self.window):
+            if a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() != "Close":
+                ext = a.get_extents(Atspi.CoordType.SCREEN)
+                found[(ext.x - x0, ext.y - y0)] = (a, (ext.width, ext.height))
+        return found
+
+    def heard(self):
+        """The live region's words: the text of the accessible that the page marks live."""
+        for a in self.walk(self.document):
+            if dict(a.get_attributes() or {}).get("live") == "polite":
+                leaves = [c for c in self.walk(a) if c.get_child_count() == 0]
+                return " ".join(c.get_name() or self._text(c) for c in leaves).strip()
+        return ""
+
+    @staticmethod
+    def _text(accessible):
+        if "Text" not in accessible.get_interfaces():
+            return ""
+        return accessible.get_text(0, accessible.get_character_count()).replace("\ufffc", "")
+
+    def press(self, place):
+        """Presses the button at a place of the client area by its action, as a screen reader
+        does. The browser may make a control's accessible again as the page changes it, so the
+        button is found afresh, once it offers its action."""
+        def pressed():
+            self.document.clear_cache()
+            button = self.buttons().get(place, (None,))[0]
+            return button is not None and button.get_n_actions() > 0 and button.do_action(0)
+        self.wait_until(pressed, f"button at {place} to press")
+
+    def wait_until(self, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while self.document.clear_cache() or not condition():
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no {what} within {timeout} s")
+            pause(0.1)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self._profile, ignore_errors=True)
