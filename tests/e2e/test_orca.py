@@ -90,8 +90,9 @@ class Orca:
         shutil.rmtree(self._home, ignore_errors=True)
 
 
-class HeardThroughOrca(unittest.TestCase):
-    """The cases run in order on one desktop."""
+class OrcaTestCase(unittest.TestCase):
+    """Cases on a desktop with a window manager, where Orca has started and switched the
+    accessibility bus on."""
 
     @classmethod
     def setUpClass(cls):
@@ -101,6 +102,14 @@ class HeardThroughOrca(unittest.TestCase):
         cls.desktop.start_window_manager()
         cls.orca = Orca(cls.desktop)
         cls.addClassCleanup(cls.orca.close)
+
+
+class HeardThroughOrca(OrcaTestCase):
+    """The cases run in order on one desktop."""
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
         import screenreader  # connects to the bus that Orca has switched on
         cls.xserver = XServer(cls.desktop.display)
         cls.addClassCleanup(cls.xserver.close)

@@ -44,8 +44,7 @@ export async function serve() {
   return { server, origin: `http://127.0.0.1:${server.address().port}` };
 }
 
-export async function launch(name) {
-  const { executablePath, ...options } = BROWSERS[name];
+export async function launch(name, { executablePath, ...options } = BROWSERS[name]) {
   try {
     await access(executablePath, constants.X_OK);
   } catch {
@@ -56,9 +55,7 @@ export async function launch(name) {
 
 // A fresh game in a new page, on the board dealt by the seed, in virtual time.
 export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 800 } = {}) {
-  const page = await browser.newPage();
-  await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
-  await page.evaluateOnNewDocument(await CLOCK);
+  const page = await newPage(browser, { scale, width });
   await page.goto(`${origin}/?seed=${seed}`);
   try {
     await page.waitForFunction(() => document.querySelector('.window')?.hidden === false,
@@ -72,6 +69,14 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
     throw new Error(`the game's window did not show: ${JSON.stringify(state)}`, { cause: error });
   }
   return new Game(page);
+}
+
+// A page of the browser in virtual time, before it loads anything.
+export async function newPage(browser, { scale = 1, width = 800 } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
+  await page.evaluateOnNewDocument(await CLOCK);
+  return page;
 }
 
 export class Game {

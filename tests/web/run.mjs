@@ -1,7 +1,7 @@
 // The game's page in each of Debian's browsers, played as a player plays it.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { BROWSERS, launch, openGame, serve } from './harness.mjs';
+import { BROWSERS, launch, newPage, openGame, serve } from './harness.mjs';
 
 // Cells of the board: the top left corner of row (0 = bottom) and column (0 = left), 30 x 17.
 const cell = (row, column) => [86 + 28 * column, 134 - 16 * row];
@@ -28,6 +28,11 @@ function assertLooksLikeTheDesktop(result, moment) {
 
 const { server, origin } = await serve();
 after(() => server.close());
+
+it('says in one line that a browser is not installed', async () => {
+  await assert.rejects(launch('chromium', { executablePath: '/nonexistent/chromium' }),
+    /^Error: chromium is not installed at \/nonexistent\/chromium: run scripts\/setup test$/);
+});
 
 for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join(',')).split(',')) {
   describe(name, () => {
@@ -190,6 +195,16 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         assert.notEqual(await g.title(), '65', `${end}: nothing runs after the end (title ${title})`);
         await g.page.close();
       }
+    });
+
+    it('says in the page that a browser too old for the game cannot run it', async () => {
+      const page = await newPage(browser);
+      await page.evaluateOnNewDocument(() => { delete WebAssembly.Tag; });
+      await page.goto(`${origin}/`);
+      const line = await page.waitForSelector('#cannot:not([hidden])');
+      assert.match(await line.evaluate((p) => p.textContent), /too old/);
+      assert.equal(await page.evaluate(() => document.querySelectorAll('.window').length), 0);
+      await page.close();
     });
 
     it('holds every control in the accessibility tree, the clickable ones as buttons in place', async () => {

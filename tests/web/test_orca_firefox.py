@@ -8,19 +8,13 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import layout  # noqa: E402
-from desktop import Desktop  # noqa: E402
-from test_orca import Orca  # noqa: E402
+from test_orca import OrcaTestCase  # noqa: E402
 
 
-class HeardThroughOrcaInFirefox(unittest.TestCase):
+class HeardThroughOrcaInFirefox(OrcaTestCase):
     @classmethod
     def setUpClass(cls):
-        cls.desktop = Desktop(accessible=False)
-        cls.addClassCleanup(cls.desktop.close)
-        cls.desktop.use_here()
-        cls.desktop.start_window_manager()
-        cls.orca = Orca(cls.desktop)
-        cls.addClassCleanup(cls.orca.close)
+        super().setUpClass()
         global Page, Site
         from browsers import Page, Site  # connects to the bus that Orca has switched on
         cls.site = Site()
