@@ -23,11 +23,13 @@
         }
         if (!next) break;
         timers.delete(next.id);
-        now = next.at;
+        now = Math.max(now, next.at);
         next.callback(...next.args);
       }
       now = end;
     },
+    // Time passes with no timeout run, as in a tab whose timers the browser holds back.
+    jump(ms) { now += ms; },
     pending: () => [...timers.values()].map((timer) => timer.at - now),
   };
 })();

@@ -3,6 +3,7 @@
 import { createServer } from 'node:http';
 import { readFile, access } from 'node:fs/promises';
 import { constants } from 'node:fs';
+import { gzipSync } from 'node:zlib';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
@@ -15,7 +16,7 @@ const CLOCK = readFile(path.join(here, 'clock.js'), 'utf8');
 const TYPES = {
   '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
   '.woff2': 'font/woff2', '.png': 'image/png', '.svg': 'image/svg+xml', '.txt': 'text/plain',
-  '.webmanifest': 'application/manifest+json',
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
 
 // The browsers the page is proved in: Debian's own.
@@ -24,18 +25,22 @@ export const BROWSERS = {
   firefox: { browser: 'firefox', executablePath: '/usr/bin/firefox-esr', protocol: 'webDriverBiDi' },
 };
 
-// Serves the site, and the desktop's pictures under /fixtures/, on the loopback.
-export async function serve() {
+// Serves the site, the desktop's pictures under /fixtures/ and any other folders or files asked
+// for, on the loopback; compressed for a client that takes gzip, as a static host serves it.
+export async function serve({ folders = {}, files = {} } = {}) {
+  const roots = { ...folders, '/fixtures/': FIXTURES, '/': SITE };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
-    const fixture = url.pathname.startsWith('/fixtures/');
-    const root = fixture ? FIXTURES : SITE;
-    const name = path.normalize(url.pathname.slice(fixture ? '/fixtures/'.length : 1) || 'index.html');
+    const prefix = Object.keys(roots).find((p) => url.pathname.startsWith(p));
+    const name = path.normalize(url.pathname.slice(prefix.length) || 'index.html');
     if (name.startsWith('..')) { response.writeHead(403).end(); return; }
     try {
-      const body = await readFile(path.join(root, name));
-      response.writeHead(200, { 'content-type': TYPES[path.extname(name)] || 'application/octet-stream' });
-      response.end(body);
+      const body = files[url.pathname] ?? await readFile(path.join(roots[prefix], name));
+      const headers = { 'content-type': TYPES[path.extname(name)] || 'application/octet-stream' };
+      const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
+      if (gzip) headers['content-encoding'] = 'gzip';
+      response.writeHead(200, headers);
+      response.end(gzip ? gzipSync(body) : body);
     } catch {
       response.writeHead(404).end();
     }
@@ -71,11 +76,12 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
   return new Game(page);
 }
 
-// A page of the browser in virtual time, before it loads anything.
-export async function newPage(browser, { scale = 1, width = 800 } = {}) {
+// A page of the browser (or of a context of it), in virtual time unless asked for real time,
+// before it loads anything.
+export async function newPage(browser, { scale = 1, width = 800, realTime = false } = {}) {
   const page = await browser.newPage();
   await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
-  await page.evaluateOnNewDocument(await CLOCK);
+  if (!realTime) await page.evaluateOnNewDocument(await CLOCK);
   return page;
 }
 

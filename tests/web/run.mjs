@@ -125,6 +125,25 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await fresh.page.close();
     });
 
+    it('makes one late tick, not a burst, after its timers were held back', async () => {
+      const g = await game();
+      // The countdown bar's segments, 32 x 8 from (50, 154), on their band: one goes at each tick.
+      const left = () => g.page.evaluate(() => {
+        const canvas = document.querySelector('.window canvas').getContext('2d');
+        return [...Array(7).keys()].filter((i) => {
+          const [r, gr, b] = canvas.getImageData(50 + 32 * i + 16, 158, 1, 1).data;
+          return !(r === 244 && gr === 242 && b === 179);
+        }).length;
+      });
+      await g.click(...centre(cell(0, 3)));
+      const [segments, board] = [await left(), await g.board()];
+      await g.page.evaluate(() => window.__clock.jump(20000));
+      await g.advance(0);
+      assert.equal(await left(), segments - 1, 'one tick for the 20 s held back');
+      assert.deepEqual(await g.board(), board, 'no turn');
+      await g.page.close();
+    });
+
     it('says a turn, a pause and a continue in its live region', async () => {
       const g = await game();
       await g.click(...centre(cell(0, 3)));
@@ -195,6 +214,22 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         assert.notEqual(await g.title(), '65', `${end}: nothing runs after the end (title ${title})`);
         await g.page.close();
       }
+    });
+
+    it('plays offline once it has been loaded', async () => {
+      const own = await serve();  // a server of its own, to be stopped
+      const g = await openGame(browser, own.origin);
+      await g.page.evaluate(() => navigator.serviceWorker.ready);
+      own.server.closeAllConnections();
+      await new Promise((done) => own.server.close(done));
+      await g.page.reload();
+      assert.equal(await g.page.evaluate(() => fetch('/not-kept').then(() => 'reached', () => 'offline')),
+        'offline', 'the server is out of reach');
+      await g.page.waitForFunction(() => document.querySelector('.window')?.hidden === false,
+        { timeout: 20000 });
+      await g.click(...centre(cell(0, 3)));
+      assert.equal(await g.title(), '3');
+      await g.page.close();
     });
 
     it('says in the page that a browser too old for the game cannot run it', async () => {
