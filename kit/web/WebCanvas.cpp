@@ -12,10 +12,14 @@ constexpr std::size_t KeptWidths = 256;
 // 0xRRGGBB, with the system colours of the desktop's light scheme.
 unsigned RgbOf(TColor color) {
   switch (color) {
-    case clWindowText: return 0x000000;
-    case clBtnShadow: return 0x9f9f9f;
-    case clBtnHighlight: return 0xffffff;
-    default: break;
+    case clWindowText:
+      return 0x000000;
+    case clBtnShadow:
+      return 0x9f9f9f;
+    case clBtnHighlight:
+      return 0xffffff;
+    default:
+      break;
   }
   if (IsSystemColor(color)) return 0xefefef;  // the button face, which is the window's too
   return static_cast<unsigned>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color));

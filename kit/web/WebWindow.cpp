@@ -9,10 +9,14 @@ namespace {
 
 const char* RoleName(Role role) {
   switch (role) {
-    case Role::Window: return "application";
-    case Role::Grouping: return "group";
-    case Role::Button: return "button";
-    case Role::StaticText: break;
+    case Role::Window:
+      return "application";
+    case Role::Grouping:
+      return "group";
+    case Role::Button:
+      return "button";
+    case Role::StaticText:
+      break;
   }
   return "text";
 }
@@ -41,8 +45,8 @@ void WebWindow::AddNodes(const TControl& holder, int parent) {
     const int node = static_cast<int>(nodes_.size());
     nodes_.push_back({control, {}, false});
     nodeOf_[control] = node;
-    page_add_node(number_, node, parent, RoleName(RoleOf(*control)),
-                  control->Caption.Get().c_str(), Pressable(*control));
+    page_add_node(number_, node, parent, RoleName(RoleOf(*control)), control->Caption.Get().c_str(),
+                  Pressable(*control));
     AddNodes(*control, node);
   }
 }

@@ -117,6 +117,14 @@ const Quandrela = (() => {
     });
   }
 
+  // A rectangle of client pixels as whole device pixels, added to the path.
+  function snapped(win, x, y, width, height) {
+    const k = win.scale;
+    const left = Math.round(x * k);
+    const top = Math.round(y * k);
+    win.ctx.rect(left, top, Math.round((x + width) * k) - left, Math.round((y + height) * k) - top);
+  }
+
   function node(w, n) { return windows[w].nodes[n]; }
 
   function placeChildren(win, parent) {
@@ -205,7 +213,7 @@ const Quandrela = (() => {
       painting = win;
       win.ctx.save();
       win.ctx.beginPath();
-      for (const [x, y, width, height] of win.areas) Quandrela.snapped(win, x, y, width, height);
+      for (const [x, y, width, height] of win.areas) snapped(win, x, y, width, height);
       win.areas = [];
       win.ctx.clip();
     },
@@ -216,18 +224,11 @@ const Quandrela = (() => {
       win.painted = true;
       reveal(win);
     },
-    // A rectangle of client pixels as whole device pixels, added to the path.
-    snapped(win, x, y, width, height) {
-      const k = win.scale;
-      const left = Math.round(x * k);
-      const top = Math.round(y * k);
-      win.ctx.rect(left, top, Math.round((x + width) * k) - left, Math.round((y + height) * k) - top);
-    },
     fillRect(x, y, width, height, rgb) {
       const ctx = painting.ctx;
       ctx.fillStyle = colour(rgb);
       ctx.beginPath();
-      Quandrela.snapped(painting, x, y, width, height);
+      snapped(painting, x, y, width, height);
       ctx.fill();
     },
     drawText(x, y, width, centre, clipX, clipY, clipWidth, clipHeight, text, rgb) {
@@ -237,7 +238,7 @@ const Quandrela = (() => {
       const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
       ctx.save();
       ctx.beginPath();
-      Quandrela.snapped(painting, clipX, clipY, clipWidth, clipHeight);
+      snapped(painting, clipX, clipY, clipWidth, clipHeight);
       ctx.clip();
       ctx.font = (11 * k) + 'px QuandrelaSans';
       ctx.fillStyle = colour(rgb);
