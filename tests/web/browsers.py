@@ -139,8 +139,13 @@ class Page:
         for a in self.walk(self.document):
             if dict(a.get_attributes() or {}).get("live") == "polite":
                 leaves = [c for c in self.walk(a) if c.get_child_count() == 0]
-                return " ".join(c.get_name() or self._text(c) for c in leaves).strip()
+                return " ".join(self.caption(c) for c in leaves).strip()
         return ""
+
+    @staticmethod
+    def caption(accessible):
+        """What a screen reader reads of it: its name, or for a text its words."""
+        return accessible.get_name() or Page._text(accessible)
 
     @staticmethod
     def _text(accessible):

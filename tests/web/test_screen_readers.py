@@ -31,7 +31,7 @@ class OnTheBus(unittest.TestCase):
                 self.assertEqual(set(buttons), layout.CLICKABLE)
                 for place, (_, size) in buttons.items():
                     self.assertEqual(size, layout.SIZES[place], place)
-                names = [a.get_name() for a in page.walk(page.window)]
+                names = [page.caption(a).strip() for a in page.walk(page.window)]
                 for caption in ("Close", "Quandrela", "Message:", "Level", "Pause", "Continue", "Exit"):
                     self.assertIn(caption, names)
 
