@@ -80,6 +80,7 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
 // before it loads anything.
 export async function newPage(browser, { scale = 1, width = 800, realTime = false } = {}) {
   const page = await browser.newPage();
+  await page.bringToFront();  // a page in the background gets no frames, so draws nothing
   await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
   if (!realTime) await page.evaluateOnNewDocument(await CLOCK);
   return page;
