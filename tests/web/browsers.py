@@ -151,7 +151,9 @@ class Page:
     def _text(accessible):
         if "Text" not in accessible.get_interfaces():
             return ""
-        return accessible.get_text(0, accessible.get_character_count()).replace("\ufffc", "")
+        # Through the Text interface by name: later libraries give Accessible a get_text of its own.
+        length = Atspi.Text.get_character_count(accessible)
+        return Atspi.Text.get_text(accessible, 0, length).replace("\ufffc", "")
 
     def press(self, place):
         """Presses the button at a place of the client area by its action, as a screen reader
