@@ -10,9 +10,11 @@ from harness import GameTestCase
 
 
 def playable_column(game):
+    """A column whose bottom cell keeps the game going and leaves a score above 0, so that the
+    cell brought down next, anything but an "End", changes it."""
     board = game.board()
     return next((c for c in range(layout.COLUMNS)
-                 if board[0][c] != "End" and board[1][c] != "End"), None)
+                 if board[0][c] not in ("End", "Z") and board[1][c] != "End"), None)
 
 
 class ScreenReaderView(GameTestCase):
