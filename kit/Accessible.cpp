@@ -1,8 +1,38 @@
 #include "kit/Accessible.h"
 
+#include <algorithm>
+
 #include "kit/Placement.h"
 
 namespace kit {
+namespace {
+
+const TControl& WindowOf(const TControl& control) {
+  const TControl* top = &control;
+  while (top->Parent) top = top->Parent;
+  return *top;
+}
+
+// Every control in holder, at any depth, each before what it holds.
+void AddDescendants(const TControl& holder, std::vector<TControl*>& all) {
+  if (const TWinControl* inner = holder.Holder()) {
+    for (TControl* child : inner->Children) {
+      all.push_back(child);
+      AddDescendants(*child, all);
+    }
+  }
+}
+
+bool Holds(const TControl& holder, const TControl& control) {
+  for (const TControl* up = control.Parent; up; up = up->Parent) {
+    if (up == &holder) return true;
+  }
+  return false;
+}
+
+long long Area(const Rect& rect) { return static_cast<long long>(rect.Width) * rect.Height; }
+
+}  // namespace
 
 Role RoleOf(const TControl& control) {
   if (!control.Parent) return Role::Window;
@@ -10,16 +40,48 @@ Role RoleOf(const TControl& control) {
   return Pressable(control) ? Role::Button : Role::StaticText;
 }
 
-const std::vector<TControl*>& ChildrenOf(const TControl& control) {
-  static const std::vector<TControl*> none;
-  const TWinControl* holder = control.Holder();
-  return holder ? holder->Children : none;
+TControl* AccessibleParentOf(const TControl& control) {
+  if (!control.Parent) return nullptr;
+  if (control.Parent->Parent) return control.Parent;  // it is drawn only inside what holds it
+  TWinControl* window = control.Parent;
+  std::vector<TControl*> all;
+  AddDescendants(*window, all);
+  const Rect bounds = BoundsInWindow(control);
+  TControl* parent = window;
+  long long parentArea = 0;
+  for (TControl* group : all) {
+    if (group == &control || RoleOf(*group) != Role::Grouping || Holds(control, *group)) continue;
+    const Rect frame = BoundsInWindow(*group);
+    if (!frame.Contains(bounds)) continue;
+    if (parent == window || Area(frame) < parentArea) {
+      parent = group;
+      parentArea = Area(frame);
+    }
+  }
+  return parent;
+}
+
+std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
+  if (!holder.Holder()) return {};
+  std::vector<TControl*> all;
+  AddDescendants(WindowOf(holder), all);
+  std::vector<TControl*> children;
+  for (TControl* control : all) {
+    if (AccessibleParentOf(*control) == &holder) children.push_back(control);
+  }
+  std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
+    const Rect p = BoundsInWindow(*a);
+    const Rect q = BoundsInWindow(*b);
+    return p.Top != q.Top ? p.Top < q.Top : p.Left < q.Left;
+  });
+  return children;
 }
 
 TControl* ShownChildAt(const TControl& holder, int x, int y) {
-  const std::vector<TControl*>& children = ChildrenOf(holder);
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (Shown(**child) && BoundsInWindow(**child).Contains(x, y)) return *child;
+  const TControl& window = WindowOf(holder);
+  TControl* hit = ControlAt(*window.Holder(), x, y);
+  for (TControl* up = hit; up; up = AccessibleParentOf(*up)) {
+    if (AccessibleParentOf(*up) == &holder) return up;
   }
   return nullptr;
 }

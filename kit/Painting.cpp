@@ -4,8 +4,8 @@
 namespace kit {
 namespace {
 
-// A one-pixel line on each edge of box, filled where the repaint reaches it: a fill stays on the
-// pixel grid at every scale factor.
+// A one-pixel line on each edge of box, filled where the repaint reaches it: a fill one pixel
+// wide or high is a line, which a front end keeps on the pixel grid at every scale.
 void DrawFrame(Canvas& canvas, const Rect& box, TColor color, const Rect& clip,
                const Region& region) {
   for (const Rect& line :
@@ -18,18 +18,16 @@ void DrawFrame(Canvas& canvas, const Rect& box, TColor color, const Rect& clip,
 
 }  // namespace
 
-// A border is the box in black with the inside filled over it. The caption is laid out only when
-// the repaint reaches inside the border: a neighbour's repaint often covers no more than the edge
-// that two labels share.
+// A border is a black line on each edge around the filled inside. The caption is laid out only
+// when the repaint reaches inside the border: a neighbour's repaint often covers no more than the
+// edge that two labels share.
 void TStaticText::Paint(Canvas& canvas, const Rect& box, const Rect& clip,
                         const Region& region) const {
-  Rect text = box;
-  if (BorderStyle == TStaticBorderStyle::sbsSingle) {
-    canvas.FillRect(box.Intersected(clip), clBlack);
-    text = box.Inset(1);
-  }
+  const bool bordered = BorderStyle == TStaticBorderStyle::sbsSingle;
+  const Rect text = bordered ? box.Inset(1) : box;
   const Rect inside = text.Intersected(clip);
   canvas.FillRect(inside, Color);
+  if (bordered) DrawFrame(canvas, box, clBlack, clip, region);
   if (!Intersects(region, inside)) return;
   canvas.DrawText(text, inside, Caption, Alignment, Font.Color);
 }

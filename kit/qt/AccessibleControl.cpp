@@ -11,7 +11,9 @@ namespace kit::qt {
 AccessibleControl::AccessibleControl(AccessibleControls& all, TControl& control)
     : WidgetlessItem(all.Window()), all_(all), control_(control) {}
 
-QAccessibleInterface* AccessibleControl::parent() const { return all_.Of(*control_.Parent); }
+QAccessibleInterface* AccessibleControl::parent() const {
+  return all_.Of(*AccessibleParentOf(control_));
+}
 
 QAccessibleInterface* AccessibleControl::child(int index) const {
   return all_.Child(control_, index);
@@ -81,24 +83,28 @@ QAccessibleInterface* AccessibleControls::Of(TControl& control) {
   if (!item) {
     item = new AccessibleControl(*this, control);
     int depth = 0;
-    for (const TControl* up = control.Parent; up; up = up->Parent) ++depth;
+    for (const TControl* up = AccessibleParentOf(control); up; up = AccessibleParentOf(*up))
+      ++depth;
     made_.emplace_back(depth, QAccessible::registerAccessibleInterface(item));
   }
   return item;
 }
 
 int AccessibleControls::ChildCount(TControl& holder) const {
-  return static_cast<int>(ChildrenOf(holder).size());
+  return static_cast<int>(AccessibleChildrenOf(holder).size());
 }
 
 QAccessibleInterface* AccessibleControls::Child(TControl& holder, int index) {
-  if (index < 0 || index >= ChildCount(holder)) return nullptr;
-  return Of(*ChildrenOf(holder)[static_cast<std::size_t>(index)]);
+  const std::vector<TControl*> children = AccessibleChildrenOf(holder);
+  if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+  return Of(*children[static_cast<std::size_t>(index)]);
 }
 
 int AccessibleControls::IndexOf(TControl& holder, const QAccessibleInterface* child) {
-  for (int i = 0; i < ChildCount(holder); ++i) {
-    if (child && Child(holder, i) == child) return i;
+  if (!child) return -1;
+  const std::vector<TControl*> children = AccessibleChildrenOf(holder);
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    if (Of(*children[i]) == child) return static_cast<int>(i);
   }
   return -1;
 }

@@ -35,6 +35,9 @@ EM_JS(void, page_add_node, (int window, int node, int parent, const char* role, 
 EM_JS(void, page_set_node_name, (int window, int node, const char* name), {
   Quandrela.setNodeName(window, node, UTF8ToString(name));
 });
+EM_JS(void, page_order_node, (int window, int node, int parent), {
+  Quandrela.orderNode(window, node, parent);
+});
 EM_JS(void, page_place_node, (int window, int node, int x, int y, int width, int height,
                               int shown), {
   Quandrela.placeNode(window, node, x, y, width, height, !!shown);

@@ -28,6 +28,8 @@ int page_line_height();
 void page_add_node(int window, int node, int parent, const char* role, const char* name,
                    int pressable);
 void page_set_node_name(int window, int node, const char* name);
+// Moves a node under its holder's (-1: the window's), after what that holds already.
+void page_order_node(int window, int node, int parent);
 void page_place_node(int window, int node, int x, int y, int width, int height, int shown);
 
 void page_announce(const char* message);

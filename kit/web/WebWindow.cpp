@@ -28,7 +28,14 @@ WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
   page_set_title(number_, form_.Caption.Get().c_str());
   const Rect client = Client();
   page_set_client_size(number_, client.Width, client.Height);
-  AddNodes(form_, -1);
+  for (const auto& [control, parent] : ReadingOrder()) {
+    const int node = static_cast<int>(nodes_.size());
+    nodes_.push_back({control, {}, false});
+    nodeOf_[control] = node;
+    page_add_node(number_, node, NodeOf(parent), RoleName(RoleOf(*control)),
+                  control->Caption.Get().c_str(), Pressable(*control));
+  }
+  order_ = ReadingOrder();
   form_.Attach(this);
 }
 
@@ -40,19 +47,27 @@ Rect WebWindow::Client() const {
   return {0, 0, form_.Width - frame.Left - frame.Right, form_.Height - frame.Top - frame.Bottom};
 }
 
-void WebWindow::AddNodes(const TControl& holder, int parent) {
-  for (TControl* control : ChildrenOf(holder)) {
-    const int node = static_cast<int>(nodes_.size());
-    nodes_.push_back({control, {}, false});
-    nodeOf_[control] = node;
-    page_add_node(number_, node, parent, RoleName(RoleOf(*control)), control->Caption.Get().c_str(),
-                  Pressable(*control));
-    AddNodes(*control, node);
+// Every control with its holder, as a screen reader reads them: each holder before what it holds.
+std::vector<std::pair<TControl*, TControl*>> WebWindow::ReadingOrder() const {
+  std::vector<std::pair<TControl*, TControl*>> order;
+  std::vector<TControl*> holders{&form_};
+  for (std::size_t next = 0; next < holders.size(); ++next) {
+    for (TControl* control : AccessibleChildrenOf(*holders[next])) {
+      order.emplace_back(control, holders[next]);
+      holders.push_back(control);
+    }
   }
+  return order;
 }
 
-// The nodes follow the controls' places and visibility as drawn.
+int WebWindow::NodeOf(const TControl* control) const {
+  auto found = nodeOf_.find(control);
+  return found == nodeOf_.end() ? -1 : found->second;
+}
+
+// The nodes follow the controls' places and visibility as drawn, and their reading order.
 void WebWindow::PlaceNodes() {
+  std::vector<int> moved;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node& node = nodes_[i];
     const Rect bounds = BoundsInWindow(*node.Control);
@@ -60,8 +75,19 @@ void WebWindow::PlaceNodes() {
     if (bounds == node.Bounds && shown == node.Shown) continue;
     node.Bounds = bounds;
     node.Shown = shown;
-    page_place_node(number_, static_cast<int>(i), bounds.Left, bounds.Top, bounds.Width,
-                    bounds.Height, shown);
+    moved.push_back(static_cast<int>(i));
+  }
+  if (moved.empty()) return;
+  if (auto order = ReadingOrder(); order != order_) {
+    order_ = std::move(order);
+    for (const auto& [control, parent] : order_) {
+      page_order_node(number_, NodeOf(control), NodeOf(parent));
+    }
+  }
+  for (const int i : moved) {
+    const Node& node = nodes_[static_cast<std::size_t>(i)];
+    page_place_node(number_, i, node.Bounds.Left, node.Bounds.Top, node.Bounds.Width,
+                    node.Bounds.Height, node.Shown);
   }
 }
 
@@ -94,9 +120,8 @@ void WebWindow::FormChanged(Aspect aspect) {
 }
 
 void WebWindow::NameChanged(TControl& control) {
-  auto found = nodeOf_.find(&control);
-  if (found != nodeOf_.end()) {
-    page_set_node_name(number_, found->second, control.Caption.Get().c_str());
+  if (const int node = NodeOf(&control); node >= 0) {
+    page_set_node_name(number_, node, control.Caption.Get().c_str());
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kit/Controls.h"
@@ -37,7 +38,8 @@ class WebWindow : public FormView {
   };
 
   Rect Client() const;
-  void AddNodes(const TControl& holder, int parent);
+  std::vector<std::pair<TControl*, TControl*>> ReadingOrder() const;
+  int NodeOf(const TControl* control) const;  // -1 for the window itself
   void PlaceNodes();
 
   const int number_;
@@ -45,8 +47,9 @@ class WebWindow : public FormView {
   WebCanvas canvas_;
   Region due_;
   bool frameAsked_ = false;
-  std::vector<Node> nodes_;  // in creation order; the form's own is the window
+  std::vector<Node> nodes_;  // in the reading order of the window's start
   std::unordered_map<const TControl*, int> nodeOf_;
+  std::vector<std::pair<TControl*, TControl*>> order_;  // as the page holds the nodes now
 };
 
 }  // namespace kit::web

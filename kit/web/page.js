@@ -16,11 +16,13 @@ const KEYS = {
   Delete: 46, Help: 47, Meta: 91, ContextMenu: 93, NumLock: 144, ScrollLock: 145,
 };
 for (let i = 1; i <= 24; i++) KEYS['F' + i] = 111 + i;
-// Keys that would scroll the page or move the focus: they are the game's alone.
-const GAME_KEYS = new Set(['ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown', ' ', 'Tab',
-  'PageUp', 'PageDown', 'Home', 'End']);
+// The browser keeps these, and every key with Ctrl, Alt or Meta: reload, full screen, its tools
+// and its shortcuts. Every other key is the game's alone, as on the desktop.
+const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
 // A touch that moves this far across, and mostly across, is a swipe.
 const SWIPE = 24;
+// "?size=own" in the address keeps the window at one page pixel a pixel where it fits.
+const OWN_SIZE = new URLSearchParams(location.search).get('size') === 'own';
 
 const Quandrela = (() => {
   const windows = [];
@@ -54,32 +56,99 @@ const Quandrela = (() => {
     return -1;
   }
 
+  // Client pixels along one axis as whole device pixels: device[x] is where client pixel x
+  // begins. A line one client pixel wide (a column or row where some fill that wide was drawn)
+  // is the same width everywhere, at least one device pixel; the other pixels share the rest.
+  function axis(size, k, lines) {
+    const device = new Int32Array(size + 1);
+    const line = Math.max(1, Math.round(k));
+    const count = [...lines].filter((x) => x >= 0 && x < size).length;
+    const rest = Math.round(size * k) - line * count;
+    let before = 0;
+    for (let x = 0; x <= size; x++) {
+      device[x] = rest < 0 ? Math.round(x * k)
+        : line * before + (size > count ? Math.round((x - before) * rest / (size - count)) : 0);
+      if (lines.has(x)) before++;
+    }
+    return device;
+  }
+
+  // A client coordinate, whole or not, in device pixels.
+  function toDevice(device, v) {
+    const last = device.length - 1;
+    const x = Math.min(Math.max(v, 0), last);
+    const whole = Math.min(Math.floor(x), last - 1);
+    return device[whole] + (x - whole) * (device[whole + 1] - device[whole]);
+  }
+
+  // The client pixel that holds a device pixel.
+  function fromDevice(device, d) {
+    let low = 0;
+    let high = device.length - 2;
+    while (low < high) {
+      const mid = (low + high + 1) >> 1;
+      if (device[mid] <= d) low = mid; else high = mid - 1;
+    }
+    return low;
+  }
+
   // Client pixels at a pointer's place, whatever the scale.
   function clientPoint(win, e) {
     const box = win.canvas.getBoundingClientRect();
+    const k = window.devicePixelRatio || 1;
     return {
-      x: Math.floor((e.clientX - box.left) * win.width / box.width),
-      y: Math.floor((e.clientY - box.top) * win.height / box.height),
+      x: fromDevice(win.xs, (e.clientX - box.left) * k),
+      y: fromDevice(win.ys, (e.clientY - box.top) * k),
     };
   }
 
-  // The window fits the page's width, and its canvas has one pixel for each device pixel.
+  // The window's frame in device pixels at k device pixels a client pixel.
+  function frameAt(win, k) {
+    const line = Math.max(1, Math.round(k));
+    const side = Math.max(line, Math.round(FRAME.left * k));
+    const top = Math.max(line + 1, Math.round(FRAME.top * k));
+    const width = side * 2 + Math.round(win.width * k);
+    const height = top + side + Math.round(win.height * k);
+    return { line, side, top, width, height, gap: Math.round(3 * k) };
+  }
+
+  // The window at the largest scale that fits the page. Where a device pixel can be seen (fewer
+  // than two a page pixel), that is a whole number of device pixels a client pixel, so that the
+  // picture is the desktop's at that scale, or the largest fraction below one where none fits;
+  // on a denser screen, the largest that fits. The window lies on whole device pixels.
   function layout(w) {
     const win = windows[w];
-    const outer = win.width + FRAME.left + FRAME.right;
-    const room = document.documentElement.clientWidth;
-    const fit = Math.min(1, room / outer);
-    const tall = (win.height + FRAME.top + FRAME.bottom) * fit;
-    win.frame.style.zoom = fit < 1 ? String(fit) : '';
-    win.section.style.left = Math.max(0, Math.floor((room - outer * fit) / 2)) + 'px';
-    win.section.style.top = Math.max(0, Math.floor((window.innerHeight - tall) / 2)) + 'px';
-    win.scale = (window.devicePixelRatio || 1) * fit;
-    win.canvas.width = Math.round(win.width * win.scale);
-    win.canvas.height = Math.round(win.height * win.scale);
-    win.canvas.style.width = win.width + 'px';
-    win.canvas.style.height = win.height + 'px';
-    win.client.style.width = win.width + 'px';
-    win.client.style.height = win.height + 'px';
+    const dpr = window.devicePixelRatio || 1;
+    const room = { width: document.documentElement.clientWidth * dpr,
+      height: document.documentElement.clientHeight * dpr };
+    const most = Math.min(room.width / (win.width + FRAME.left + FRAME.right),
+      room.height / (win.height + FRAME.top + FRAME.bottom));
+    let k = OWN_SIZE ? Math.min(dpr, most) : (most >= 1 && dpr < 2 ? Math.floor(most) : most);
+    if (!(k > 0)) k = 1;
+    while (k > 0.1) {
+      const f = frameAt(win, k);
+      if (f.width <= room.width && f.height <= room.height) break;
+      k *= 0.99;
+    }
+    const f = frameAt(win, k);
+    win.scale = k;
+    win.xs = axis(win.width, k, win.lines.x);
+    win.ys = axis(win.height, k, win.lines.y);
+    const px = (device) => device / dpr + 'px';
+    const left = Math.max(0, Math.floor((room.width - f.width) / 2));
+    const top = Math.max(0, Math.floor((room.height - f.height) / 2));
+    Object.assign(win.section.style, { left: px(left), top: px(top), width: px(f.width),
+      height: px(f.height) });
+    win.section.style.setProperty('--u', String(k / dpr));
+    win.section.style.setProperty('--line', px(f.line));
+    win.title.parentElement.style.height = px(f.top - f.line - f.gap);
+    const client = { left: px(f.side - f.line), top: px(f.top - f.line),
+      width: px(win.xs[win.width]), height: px(win.ys[win.height]) };
+    Object.assign(win.client.style, client);
+    win.canvas.width = win.xs[win.width];
+    win.canvas.height = win.ys[win.height];
+    Object.assign(win.canvas.style, { width: client.width, height: client.height });
+    for (const item of win.nodes) if (item.bounds) position(win, item);
     if (win.painted) Module._quandrela_paint(w, 1);
   }
 
@@ -87,45 +156,53 @@ const Quandrela = (() => {
     win.section.hidden = !(win.shown && win.visible && win.painted) || over;
   }
 
+  // Over the window the game has the pointer: no menu, no selection, no callout and no zoom of
+  // the browser's. A press and a release of the main button on the canvas are the game's; a
+  // touch that swipes across the window is an arrow key.
   function pointerEvents(w, win) {
+    const { section, canvas } = win;
     let start = null;
-    win.canvas.addEventListener('pointerdown', (e) => {
-      e.preventDefault();  // no focus moves, no text is selected
-      if (over || !e.isPrimary || (e.pointerType === 'mouse' && e.button !== 0)) return;
-      win.canvas.setPointerCapture(e.pointerId);
-      start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch' };
+    section.addEventListener('contextmenu', (e) => e.preventDefault());
+    section.addEventListener('pointerdown', (e) => {
+      if (over || !e.isPrimary || e.target.closest('.close')) return;
+      // No text is selected and nothing scrolls. The controls' layer, an application inside the
+      // window and never under the pointer, takes the focus: a screen reader then passes the
+      // game's keys on to it.
+      e.preventDefault();
+      win.layer.focus({ preventScroll: true });
+      if (e.pointerType === 'mouse' && e.button !== 0) return;
+      section.setPointerCapture(e.pointerId);
+      start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch',
+        onCanvas: e.target === canvas };
+      if (!start.onCanvas) return;
       const at = clientPoint(win, e);
       Module._quandrela_press(w, at.x, at.y);
     });
-    win.canvas.addEventListener('pointerup', (e) => {
+    section.addEventListener('pointerup', (e) => {
       if (!start || !e.isPrimary) return;
       const dx = e.clientX - start.x;
       const dy = e.clientY - start.y;
       const swiped = start.touch && Math.abs(dx) >= SWIPE && Math.abs(dx) > 2 * Math.abs(dy);
+      const { onCanvas } = start;
       start = null;
-      if (swiped) {
-        Module._quandrela_release(w, -1, -1);
-        Module._quandrela_key(w, dx < 0 ? KEYS.ArrowLeft : KEYS.ArrowRight, 0);
-      } else {
-        const at = clientPoint(win, e);
+      if (onCanvas) {
+        const at = swiped ? { x: -1, y: -1 } : clientPoint(win, e);
         Module._quandrela_release(w, at.x, at.y);
       }
+      if (swiped) Module._quandrela_key(w, dx < 0 ? KEYS.ArrowLeft : KEYS.ArrowRight, 0);
     });
-    win.canvas.addEventListener('pointercancel', () => {
-      if (start) Module._quandrela_release(w, -1, -1);
+    section.addEventListener('pointercancel', () => {
+      if (start?.onCanvas) Module._quandrela_release(w, -1, -1);
       start = null;
     });
   }
 
   // A rectangle of client pixels as whole device pixels, added to the path.
   function snapped(win, x, y, width, height) {
-    const k = win.scale;
-    const left = Math.round(x * k);
-    const top = Math.round(y * k);
-    win.ctx.rect(left, top, Math.round((x + width) * k) - left, Math.round((y + height) * k) - top);
+    const left = toDevice(win.xs, x);
+    const top = toDevice(win.ys, y);
+    win.ctx.rect(left, top, toDevice(win.xs, x + width) - left, toDevice(win.ys, y + height) - top);
   }
-
-  function node(w, n) { return windows[w].nodes[n]; }
 
   function placeChildren(win, parent) {
     for (const child of win.nodes) {
@@ -133,12 +210,16 @@ const Quandrela = (() => {
     }
   }
 
+  // A node where its control is drawn, whatever the scale.
   function position(win, item) {
     const [x, y, width, height] = item.bounds;
-    const holder = item.parent >= 0 ? win.nodes[item.parent].bounds : [0, 0];
+    const holder = (item.parent >= 0 && win.nodes[item.parent].bounds) || [0, 0];
+    const k = window.devicePixelRatio || 1;
+    const dx = (v) => toDevice(win.xs, v) / k;
+    const dy = (v) => toDevice(win.ys, v) / k;
     Object.assign(item.el.style, {
-      left: (x - holder[0]) + 'px', top: (y - holder[1]) + 'px',
-      width: width + 'px', height: height + 'px',
+      left: (dx(x) - dx(holder[0])) + 'px', top: (dy(y) - dy(holder[1])) + 'px',
+      width: (dx(x + width) - dx(x)) + 'px', height: (dy(y + height) - dy(y)) + 'px',
     });
   }
 
@@ -154,7 +235,7 @@ const Quandrela = (() => {
   window.addEventListener('keydown', (e) => {
     const w = active();
     if (over || w < 0 || document.getElementById('error').open) return;
-    if (GAME_KEYS.has(e.key) && !e.ctrlKey && !e.altKey && !e.metaKey) e.preventDefault();
+    if (!e.ctrlKey && !e.altKey && !e.metaKey && !BROWSER_KEYS.has(e.key)) e.preventDefault();
     if (e.key.length === 1) {
       Module._quandrela_character(w, e.key.charCodeAt(0), e.code.startsWith('Numpad') ? 1 : 0,
         shift(e));
@@ -162,7 +243,16 @@ const Quandrela = (() => {
       Module._quandrela_key(w, e.code === 'MetaRight' ? 92 : KEYS[e.key], shift(e));
     }
   });
-  window.addEventListener('resize', () => windows.forEach((win, w) => layout(w)));
+  // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or a
+  // move to another screen.
+  function relayout() { windows.forEach((win, w) => layout(w)); }
+  window.addEventListener('resize', relayout);
+  (function watchDensity() {
+    matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+      relayout();
+      watchDensity();
+    }, { once: true });
+  })();
 
   return {
     newWindow(w) {
@@ -172,6 +262,7 @@ const Quandrela = (() => {
         client: section.querySelector('.client'),
         canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
         width: 0, height: 0, scale: 1, nodes: [], areas: [],
+        lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, names: new Map(),
         shown: false, visible: false, painted: false, frameAsked: false,
       };
       win.ctx = win.canvas.getContext('2d', { alpha: false });
@@ -222,9 +313,22 @@ const Quandrela = (() => {
       win.ctx.restore();
       painting = null;
       win.painted = true;
+      // A line where none was drawn before changes how the window is laid out on the device's
+      // pixels: it is drawn again whole before the browser shows this frame.
+      if (win.newLines) {
+        win.newLines = false;
+        queueMicrotask(() => layout(w));
+      }
       reveal(win);
     },
     fillRect(x, y, width, height, rgb) {
+      const win = painting;
+      for (const [along, at, size] of [['x', x, width], ['y', y, height]]) {
+        if (size === 1 && !win.lines[along].has(at)) {
+          win.lines[along].add(at);
+          win.newLines = true;
+        }
+      }
       const ctx = painting.ctx;
       ctx.fillStyle = colour(rgb);
       ctx.beginPath();
@@ -242,7 +346,7 @@ const Quandrela = (() => {
       ctx.clip();
       ctx.font = (11 * k) + 'px QuandrelaSans';
       ctx.fillStyle = colour(rgb);
-      ctx.fillText(text, left * k, (y + fontMetrics().ascent) * k);
+      ctx.fillText(text, toDevice(painting.xs, left), toDevice(painting.ys, y) + fontMetrics().ascent * k);
       ctx.restore();
     },
     textWidth(text) {
@@ -262,14 +366,39 @@ const Quandrela = (() => {
         el.textContent = name;
         if (role === 'button') el.setAttribute('role', 'button');
       }
-      if (pressable) el.addEventListener('click', () => Module._quandrela_activate(w, n));
+      if (pressable) {
+        el.addEventListener('click', () => {
+          win.layer.focus({ preventScroll: true });
+          Module._quandrela_activate(w, n);
+        });
+      }
       win.nodes[n] = { el, parent, role, bounds: null };
       (parent >= 0 ? win.nodes[parent].el : win.layer).append(el);
     },
+    // A turn changes some fifty captions at once, and a screen reader that is told of as many
+    // changes together drops what comes with them: the game's words. So the captions follow a
+    // frame after the words, and each changes the words of its text, not the text itself.
     setNodeName(w, n, name) {
-      const item = node(w, n);
-      if (item.role === 'group') item.el.setAttribute('aria-label', name.trim());
-      else item.el.textContent = name;
+      const win = windows[w];
+      if (!win.names.size) {
+        requestAnimationFrame(() => requestAnimationFrame(() => {
+          for (const [k, words] of win.names) {
+            const item = win.nodes[k];
+            if (item.role === 'group') item.el.setAttribute('aria-label', words.trim());
+            else if (item.el.firstChild) item.el.firstChild.data = words;
+            else item.el.textContent = words;
+          }
+          win.names.clear();
+        }));
+      }
+      win.names.set(n, name);
+    },
+    orderNode(w, n, parent) {
+      const win = windows[w];
+      const item = win.nodes[n];
+      item.parent = parent;
+      (parent >= 0 ? win.nodes[parent].el : win.layer).append(item.el);
+      if (item.bounds) position(win, item);
     },
     placeNode(w, n, x, y, width, height, shown) {
       const win = windows[w];

@@ -35,6 +35,16 @@ SIZES = {
     PAUSE: (40, 17), CONTINUE: (52, 17), EXIT: (27, 17),
 }
 
+# The group box and every control shown in it, in the order a sighted player reads the window:
+# the group's title, the message, the header row, the board from level 5 down to level 1 with
+# each row's level first, the countdown, and Pause, Continue and Exit on their band.
+GROUP_BOX = 10, 8
+READING_ORDER = [
+    GROUP_BOX, (18, 24), LEVEL_HEADING, TITLE_LABEL, SCORE,
+    *(place for r in reversed(range(ROWS)) for place in (level(r), *(cell(r, c) for c in range(COLUMNS)))),
+    (18, 150), *SEGMENTS, (18, 172), PAUSE, CONTINUE, EXIT,
+]
+
 # The thirteen labels that answer a click.
 CLICKABLE = {*(cell(0, c) for c in range(COLUMNS)), SCORE, level(0), PAUSE, CONTINUE, EXIT}
 

@@ -51,6 +51,10 @@ class ScreenReaderView(GameTestCase):
                     self.assertEqual(actions, [])
         self.assertEqual(buttons, layout.CLICKABLE)
 
+    def test_1_the_window_is_read_as_a_player_reads_it(self):
+        shown = [label.place for label in self.game.labels() if label.showing]
+        self.assertEqual(shown, layout.READING_ORDER)
+
     def test_2_pressing_a_bottom_cell_plays_it(self):
         game, column = self.game, self.column
         bottom = game.board()[0]

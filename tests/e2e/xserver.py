@@ -76,6 +76,10 @@ class XServer:
         xtest.fake_input(self._display, X.ButtonRelease, button)
         self._display.sync()
 
+    def click_on_screen(self, x, y, button=1):
+        """A real press and release of a pointer button at a point of the screen."""
+        self.click(self._root, x, y, button)
+
     def key(self, name, held=()):
         """A real press and release of the key with the keysym name, with other keys held down."""
         codes = [self._keycode(k) for k in held]

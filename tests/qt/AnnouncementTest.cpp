@@ -1,6 +1,7 @@
 // What the window tells a screen reader, as Qt hands it on to one: the words of each message,
 // nothing changed on screen, the End left to be heard, and a window that goes cleanly after.
 #include <QAccessible>
+#include <set>
 #include <vector>
 
 #include "tests/qt/QtGameFixture.h"
@@ -68,16 +69,34 @@ TEST_F(AnnouncementTest, EachMessageReachesTheScreenReaderWithItsWords) {
   EXPECT_TRUE(LastHeard(*window).startsWith("Column 2, ")) << LastHeard(*window).toStdString();
 }
 
-TEST_F(AnnouncementTest, TheWindowHoldsItsControlsAndNothingThatCouldBeDrawnOrFocused) {
+// A screen reader reads the window as a sighted player does: the group box holds every control
+// drawn inside its frame, top to bottom and left to right by their places.
+TEST_F(AnnouncementTest,
+       TheWindowHoldsItsControlsInReadingOrderAndNothingThatCouldBeDrawnOrFocused) {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
-  const int widgets = static_cast<int>(Form1->Children.size());  // the controls on the form
+  const int widgets = 1;  // the group box, which frames every other control
   ASSERT_EQ(frame->childCount(), widgets + ItemsBeyondTheWidgets());
-  for (int i = 0; i < widgets; ++i) {
-    EXPECT_EQ(frame->child(i)->text(QAccessible::Name).toStdString(),
-              Form1->Children[static_cast<std::size_t>(i)]->Caption.Get());
-    EXPECT_EQ(frame->child(i)->parent(), frame) << "a control on the form is the window's own";
+  QAccessibleInterface* group = frame->child(0);
+  EXPECT_EQ(group->role(), QAccessible::Grouping);
+  EXPECT_EQ(group->text(QAccessible::Name).toStdString(), " Quandrela ");
+  EXPECT_EQ(group->parent(), frame);
+  EXPECT_EQ(frame->indexOfChild(group), 0);
+  const QPoint origin = window->mapToGlobal(QPoint(0, 0));
+  ASSERT_EQ(group->childCount(), static_cast<int>(Form1->Components().size()) - 2)
+      << "every label: all that the form owns but the group box and the timer";
+  QPoint last(-1, -1);
+  std::set<QAccessibleInterface*> seen;
+  for (int i = 0; i < group->childCount(); ++i) {
+    QAccessibleInterface* item = group->child(i);
+    const QPoint at = item->rect().topLeft() - origin;
+    EXPECT_TRUE(at.y() > last.y() || (at.y() == last.y() && at.x() > last.x()))
+        << item->text(QAccessible::Name).toStdString() << " at " << at.x() << ", " << at.y()
+        << " read after " << last.x() << ", " << last.y();
+    last = at;
+    EXPECT_EQ(item->parent(), group);
+    EXPECT_EQ(group->indexOfChild(item), i);
+    EXPECT_TRUE(seen.insert(item).second);
   }
-  EXPECT_EQ(frame->indexOfChild(frame->child(0)), 0) << "the controls keep their places";
   for (int i = widgets; i < frame->childCount(); ++i) {
     QAccessibleInterface* bar = frame->child(i);
     EXPECT_EQ(bar->role(), QAccessible::StatusBar);

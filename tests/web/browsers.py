@@ -20,6 +20,7 @@ from screenreader import Atspi, GLib  # noqa: E402
 SITE = os.environ.get("QUANDRELA_SITE", os.path.join(HERE, "..", "..", "build-web", "site"))
 TIMEOUT = 30  # seconds for a browser to show the page on the bus
 FRAME_LEFT, FRAME_TOP = 4, 23  # the drawn frame around the client area
+OUTER_WIDTH = 395  # the window's width with its frame
 
 # First runs of Firefox open pages and dialogs of their own; none of them here.
 FIREFOX_PREFERENCES = """
@@ -122,17 +123,53 @@ class Page:
 
     def client_origin(self):
         ext = self.window.get_extents(Atspi.CoordType.SCREEN)
-        return ext.x + FRAME_LEFT, ext.y + FRAME_TOP
+        return ext.x + FRAME_LEFT * self.scale(), ext.y + FRAME_TOP * self.scale()
+
+    def scale(self):
+        """Screen pixels a pixel of the window: the page shows it as large as the browser's
+        window holds it, a whole number of times on this desktop."""
+        return self.window.get_extents(Atspi.CoordType.SCREEN).width // OUTER_WIDTH
+
+    def _placed(self, accessible):
+        """An accessible's place and size in pixels of the client area."""
+        x0, y0 = self.client_origin()
+        k = self.scale()
+        ext = accessible.get_extents(Atspi.CoordType.SCREEN)
+        return ((ext.x - x0) // k, (ext.y - y0) // k), (ext.width // k, ext.height // k)
 
     def buttons(self):
         """Each button of the window but its close box, by its place in the client area."""
-        x0, y0 = self.client_origin()
         found = {}
         for a in self.walk(self.window):
             if a.get_role() == Atspi.Role.PUSH_BUTTON and a.get_name() != "Close":
-                ext = a.get_extents(Atspi.CoordType.SCREEN)
-                found[(ext.x - x0, ext.y - y0)] = (a, (ext.width, ext.height))
+                place, size = self._placed(a)
+                found[place] = (a, size)
         return found
+
+    def reading_order(self):
+        """The places of the window's controls in the order of the tree, each once: a text's
+        words are an accessible of their own at their control's place."""
+        places = []
+        for a in self.walk(self.window):
+            place, size = self._placed(a)
+            if size[0] > 0 and place not in places and a.get_name() != "Close":
+                places.append(place)
+        return places
+
+    def captions(self):
+        """What a screen reader reads of each control of the window, by its place."""
+        found = {}
+        for a in self.walk(self.window):
+            place, size = self._placed(a)
+            if size[0] > 0 and place not in found and (caption := self.caption(a).strip()):
+                found[place] = caption
+        return found
+
+    def click(self, point, xserver):
+        """A real click of the mouse at a point of the client area."""
+        x0, y0 = self.client_origin()
+        k = self.scale()
+        xserver.click_on_screen(x0 + k * point[0] + k // 2, y0 + k * point[1] + k // 2)
 
     def heard(self):
         """The live region's words: the text of the accessible that the page marks live."""

@@ -58,10 +58,12 @@ export async function launch(name, { executablePath, ...options } = BROWSERS[nam
   return puppeteer.launch({ executablePath, headless: true, timeout: 60000, ...options });
 }
 
-// A fresh game in a new page, on the board dealt by the seed, in virtual time.
-export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 800 } = {}) {
-  const page = await newPage(browser, { scale, width });
-  await page.goto(`${origin}/?seed=${seed}`);
+// A fresh game in a new page, on the board dealt by the seed, in virtual time unless asked for
+// real time.
+export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 640, height = 480,
+  touch = false, realTime = false, query = '' } = {}) {
+  const page = await newPage(browser, { scale, width, height, touch, realTime });
+  await page.goto(`${origin}/?seed=${seed}${query}`);
   try {
     await page.waitForFunction(() => document.querySelector('.window')?.hidden === false,
       { timeout: 20000 });
@@ -78,10 +80,12 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
 
 // A page of the browser (or of a context of it), in virtual time unless asked for real time,
 // before it loads anything.
-export async function newPage(browser, { scale = 1, width = 800, realTime = false } = {}) {
+// At the default size the window fits once, not twice: one device pixel a client pixel.
+export async function newPage(browser, { scale = 1, width = 640, height = 480, touch = false,
+  realTime = false } = {}) {
   const page = await browser.newPage();
   await page.bringToFront();  // a page in the background gets no frames, so draws nothing
-  await page.setViewport({ width, height: 600, deviceScaleFactor: scale });
+  await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
   if (!realTime) await page.evaluateOnNewDocument(await CLOCK);
   return page;
 }
@@ -139,16 +143,18 @@ export class Game {
     await this.settle();
   }
 
-  // The canvas against a picture of the desktop's window: how many pixels differ off the
-  // captions' lines, and for each caption how far its ink has moved and how much it has changed.
-  compare(fixture) {
-    return this.page.evaluate(compareInPage, `/fixtures/${fixture}.png`);
+  // The canvas against a picture of the desktop's window, at a whole number of device pixels a
+  // pixel of it: how many pixels differ off the captions' lines, and for each caption how far
+  // its ink has moved and how much it has changed.
+  compare(fixture, scale = 1) {
+    return this.page.evaluate(compareInPage, `/fixtures/${fixture}.png`, scale);
   }
 }
 
 // Runs in the page. A caption's line is the 13 rows of its text box across the label, inside its
-// border; its ink is how far each pixel is from the label's commonest colour there.
-async function compareInPage(url) {
+// border; its ink is how far each pixel is from the label's commonest colour there. At a scale n,
+// each pixel of the picture is n x n of the canvas.
+async function compareInPage(url, n) {
   const canvas = document.querySelector('.window canvas');
   const image = new Image();
   image.src = url;
@@ -160,22 +166,45 @@ async function compareInPage(url) {
   const context = scratch.getContext('2d', { willReadFrequently: true });
   context.drawImage(image, 0, 0);
   const want = context.getImageData(0, 0, width, height).data;
-  if (canvas.width !== width || canvas.height !== height) {
-    return { size: [canvas.width, canvas.height], want: [width, height] };
+  if (canvas.width !== width * n || canvas.height !== height * n) {
+    return { size: [canvas.width / n, canvas.height / n], want: [width, height] };
   }
-  const got = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  const device = canvas.getContext('2d').getImageData(0, 0, width * n, height * n).data;
   const origin = canvas.getBoundingClientRect();
+  const perPage = origin.width / width;  // page pixels a pixel of the picture
   const lines = [];
   for (const node of document.querySelectorAll('.window .node')) {
     const name = node.getAttribute('role') === 'group' ? node.getAttribute('aria-label') : node.textContent;
     if (node.closest('[hidden]') || !name.trim()) continue;
     const r = node.getBoundingClientRect();
-    const left = Math.round(r.left - origin.left);
-    const top = Math.round(r.top - origin.top);
+    const left = Math.round((r.left - origin.left) / perPage);
+    const top = Math.round((r.top - origin.top) / perPage);
     const bordered = want[(top * width + left) * 4] === 0 && want[(top * width + left) * 4 + 1] === 0;
     const inset = bordered ? 1 : 0;
-    lines.push({ name, left: left + inset, top: top + inset, right: left + Math.round(r.width) - inset,
-      bottom: Math.min(top + inset + 13, top + Math.round(r.height) - inset) });
+    const w = Math.round(r.width / perPage);
+    const h = Math.round(r.height / perPage);
+    lines.push({ name, left: left + inset, top: top + inset, right: left + w - inset,
+      bottom: Math.min(top + inset + 13, top + h - inset) });
+  }
+  // A pixel of the picture whose n x n canvas pixels are all one colour has that colour; one
+  // that is not matches nothing.
+  const got = new Int16Array(width * height * 4).fill(-1);
+  const mean = new Float64Array(width * height * 4);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const o = (y * width + x) * 4;
+      let same = true;
+      for (let dy = 0; dy < n; dy++) {
+        for (let dx = 0; dx < n; dx++) {
+          const d = (((y * n + dy) * width * n) + x * n + dx) * 4;
+          for (let c = 0; c < 3; c++) {
+            same &&= device[d + c] === device[(y * n * width * n + x * n) * 4 + c];
+            mean[o + c] += device[d + c] / (n * n);
+          }
+        }
+      }
+      if (same) for (let c = 0; c < 3; c++) got[o + c] = device[(y * n * width * n + x * n) * 4 + c];
+    }
   }
   const onLine = new Uint8Array(width * height);
   for (const line of lines) {
@@ -216,7 +245,7 @@ async function compareInPage(url) {
     return { total, x: total ? sx / total : 0, y: total ? sy / total : 0 };
   }
   const captions = lines.map((line) => {
-    const a = ink(got, line);
+    const a = ink(mean, line);
     const b = ink(want, line);
     return { name: line.name, dx: a.x - b.x, dy: a.y - b.y, ink: b.total ? a.total / b.total : (a.total ? Infinity : 1) };
   });

@@ -1,6 +1,8 @@
 // The game's page in each of Debian's browsers, played as a player plays it.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFile } from 'node:fs/promises';
+import { createRequire } from 'node:module';
 import { BROWSERS, launch, newPage, openGame, serve } from './harness.mjs';
 
 // Cells of the board: the top left corner of row (0 = bottom) and column (0 = left), 30 x 17.
@@ -25,6 +27,55 @@ function assertLooksLikeTheDesktop(result, moment) {
     assert.ok(caption.ink >= 0.85 && caption.ink <= 1.15, `${where} weighs ${caption.ink.toFixed(2)} of the desktop's`);
   }
 }
+
+// Page sizes in page pixels, with device pixels a page pixel; the first is one device pixel a
+// client pixel, against which the others are measured.
+const PAGE_SIZES = [[640, 480, 1], [320, 480, 1], [320, 480, 2], [390, 844, 3], [844, 390, 3],
+  [800, 600, 1], [1280, 800, 1]];
+
+// The shown controls' places, in the order a sighted player reads the window: the group's title,
+// the message, the header row, the board from level 5 down to level 1 with each row's level
+// first, the countdown, and Pause, Continue and Exit on their band.
+const READING_ORDER = [
+  [10, 8], [18, 24], [18, 54], [86, 54], [226, 54],
+  ...[4, 3, 2, 1, 0].flatMap((row) => [[18, 134 - 16 * row], ...[...Array(8).keys()].map((c) => cell(row, c))]),
+  [18, 150], ...[...Array(7).keys()].map((i) => [50 + 32 * i, 154]),
+  [18, 172], [98, 182], [146, 182], [206, 182],
+];
+
+// Runs in the page: where the canvas lies in device pixels, the window's box, and the runs of
+// black (start, width) down a column inside the level labels and across the bottom row.
+function measureTheWindow() {
+  const canvas = document.querySelector('.window canvas');
+  const box = canvas.getBoundingClientRect();
+  const outer = document.querySelector('.window').getBoundingClientRect();
+  const k = devicePixelRatio;
+  const { width, height } = canvas;
+  const data = canvas.getContext('2d').getImageData(0, 0, width, height).data;
+  const black = (x, y) => { const o = (y * width + x) * 4; return data[o] + data[o + 1] + data[o + 2] === 0; };
+  // A line is a run of black narrower than three client pixels: a black cell is no line.
+  const runs = (count, isBlack) => {
+    const found = [];
+    for (let i = 0; i < count; i++) {
+      if (!isBlack(i)) continue;
+      if (found.length && found.at(-1)[0] + found.at(-1)[1] === i) found.at(-1)[1]++;
+      else found.push([i, 1]);
+    }
+    return found.filter(([, w]) => w < 3 * width / 387);
+  };
+  const column = Math.floor(84.5 * width / 387);  // inside the level labels, right of their captions
+  const down = runs(height, (y) => black(column, y));
+  // The eighth line down is the bottom row's lower border: from the message's top, the header's
+  // and each row's top.
+  const lower = down[7] ?? [height, 0];
+  const across = runs(width, (x) => black(x, lower[0] - 1));
+  return { left: box.left * k, top: box.top * k, shown: [box.width * k, box.height * k],
+    backing: [width, height], down, across,
+    outer: { left: outer.left, top: outer.top, right: outer.right, bottom: outer.bottom,
+      width: outer.width, height: outer.height } };
+}
+
+const AXE = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const { server, origin } = await serve();
 after(() => server.close());
@@ -57,30 +108,163 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.page.close();
     });
 
-    it('keeps a pixel for each device pixel at twice the density, and at a narrow width', async () => {
-      for (const [scale, width, backing] of [[2, 800, [774, 524]], [1, 300, null]]) {
-        const g = await game({ scale, width });
-        const seen = await g.page.evaluate(() => {
-          const canvas = document.querySelector('.window canvas');
-          const box = canvas.getBoundingClientRect();
-          const outer = document.querySelector('.window').getBoundingClientRect();
-          return { size: [canvas.width, canvas.height], shown: box.width * devicePixelRatio,
-            right: outer.right, room: document.documentElement.clientWidth };
-        });
-        if (backing) assert.deepEqual(seen.size, backing);
-        assert.ok(Math.abs(seen.shown - seen.size[0]) < 1, `${seen.size[0]} pixels shown over ${seen.shown}`);
-        assert.ok(seen.right <= seen.room + 0.5, `the window ends at ${seen.right} of ${seen.room}`);
-        // A cell's top border is one line of black, as wide as the density, with no grey beside.
-        const [x, y] = cell(0, 0);
-        const column = await g.page.evaluate((cx, cy, k) => {
-          const canvas = document.querySelector('.window canvas');
-          const px = Math.round((cx + 10) * k);
-          const data = canvas.getContext('2d').getImageData(px, Math.round(cy * k) - 1, 1, Math.ceil(k) + 2).data;
-          return [...Array(data.length / 4).keys()].map((i) => data[i * 4]);
-        }, x, y, seen.size[0] / 387);
-        if (backing) assert.deepEqual(column, [0xf4, 0, 0, 0xf4].length === column.length ? column.map((v, i) => (i === 0 || i === column.length - 1 ? v : 0)) : column);
+    it('shows the window at the largest scale that fits, on whole device pixels, every line kept', async () => {
+      let atOne;
+      for (const [width, height, scale] of PAGE_SIZES) {
+        const where = `${width} x ${height} at ${scale}`;
+        const g = await game({ width, height, scale, touch: scale > 2 });
+        const seen = await g.page.evaluate(measureTheWindow);
+        atOne ??= seen;
+        const k = seen.backing[0] / 387;  // device pixels a client pixel
+        // Browsers lay a page out in 1/60 or 1/64 of a page pixel, and paint on whole device pixels.
+        const unit = (2 * scale) / 60;
+        const near = (v) => Math.abs(v - Math.round(v)) < unit;
+        assert.ok(near(seen.left) && near(seen.top), `${where}: the canvas at ${seen.left}, ${seen.top}`);
+        assert.ok(Math.abs(seen.shown[0] - seen.backing[0]) < unit
+          && Math.abs(seen.shown[1] - seen.backing[1]) < unit, `${where}: ${seen.backing} shown over ${seen.shown}`);
+        assert.ok(seen.outer.right <= width + 0.01 && seen.outer.bottom <= height + 0.01
+          && seen.outer.left >= 0 && seen.outer.top >= 0, `${where}: the window at ${JSON.stringify(seen.outer)}`);
+        if (scale < 2 && k >= 1) {
+          assert.ok(Number.isInteger(k) && ((k + 1) * 395 > width * scale || (k + 1) * 289 > height * scale),
+            `${where}: ${k} device pixels a pixel, a whole number and the largest that fits`);
+        } else {
+          assert.ok(seen.outer.width >= width - 1 || seen.outer.height >= height - 1,
+            `${where}: the window (${seen.outer.width} x ${seen.outer.height}) fills the page one way`);
+        }
+        // A one-pixel line is as wide everywhere, at least a device pixel, and none is lost: down
+        // the level column and across the bottom row, as many as at one device pixel a pixel.
+        for (const [along, runs] of [['down the level column', seen.down], ['across the bottom row', seen.across]]) {
+          assert.equal(runs.length, along.startsWith('down') ? atOne.down.length : atOne.across.length,
+            `${where}: the lines ${along}: ${JSON.stringify(runs)}`);
+          assert.equal(new Set(runs.map(([, w]) => w)).size, 1, `${where}: the lines ${along} differ: ${JSON.stringify(runs)}`);
+          assert.ok(runs[0][1] >= 1 && (!Number.isInteger(k) || runs[0][1] === k), `${where}: ${along}`);
+        }
+        if (Number.isInteger(k)) assertLooksLikeTheDesktop(await g.compare('window_at_start', k), where);
         await g.page.close();
       }
+    });
+
+    it('follows the page as it is resized, never showing a half-drawn window, and keeps its own size when asked', async () => {
+      const g = await game();
+      await g.page.evaluate(() => {
+        addEventListener('resize', () => {
+          const canvas = document.querySelector('.window canvas');
+          window.drawnAtResize = [canvas.width, [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data]];
+        });
+      });
+      await g.page.setViewport({ width: 1280, height: 800 });
+      await g.settle();
+      const [width, pixels] = await g.page.evaluate(() => window.drawnAtResize);
+      assert.equal(width, 774, 'the window at twice its size');
+      const now = await g.page.evaluate(() => {
+        const canvas = document.querySelector('.window canvas');
+        return [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data];
+      });
+      assert.ok(pixels.length === now.length && pixels.every((v, i) => v === now[i]), 'whole as the resize ends');
+      assertLooksLikeTheDesktop(await g.compare('window_at_start', 2), 'resized');
+      await g.page.close();
+      const own = await game({ width: 1280, height: 800, query: '&size=own' });
+      assertLooksLikeTheDesktop(await own.compare('window_at_start'), 'at its own size');
+      await own.page.close();
+    });
+
+    it("gives no menu, selection or gesture of the browser's over the window: a right or middle click does nothing and the next left click plays", async () => {
+      const g = await game();
+      await g.page.evaluate(() => {
+        window.menus = [];
+        addEventListener('contextmenu', (e) => window.menus.push(e.defaultPrevented));
+      });
+      const bottom = await g.at(...centre(cell(0, 3)));
+      await g.page.mouse.click(bottom.x, bottom.y, { button: 'right' });
+      await g.page.mouse.click(bottom.x, bottom.y, { button: 'middle' });
+      await g.settle();
+      assert.equal(await g.title(), 'Save_', 'neither chose a column');
+      await g.click(...centre(cell(0, 3)));
+      assert.equal(await g.title(), '3', 'the next left click plays');
+      const bar = await g.at(100, -12);  // the title bar
+      await g.page.mouse.click(bar.x, bar.y, { count: 3 });
+      await g.page.mouse.click(4, 4, { button: 'right' });  // the page beside the window
+      assert.deepEqual(await g.page.evaluate(() => [window.menus, getSelection().toString()]),
+        [[true, false], ''], 'a menu beside the window only, and nothing selected');
+      await g.page.close();
+    });
+
+    it('keeps every key that a browser lets a page keep, F1 among them, and leaves the browser its own', async () => {
+      const g = await game();
+      await g.page.evaluate(() => {
+        window.kept = [];
+        addEventListener('keydown', (e) => window.kept.push(e.defaultPrevented));
+      });
+      const keys = [['F1', '112'], ['F3', '114'], ['F6', '117'], ['F7', '118'],
+        ["'", '222'], ['Backspace', '8'], ['ArrowDown', '40'], ['PageDown', '34'], ['Home', '36'],
+        ['Tab', '9'], [' ', '32'], ['a', '65']];
+      for (const [key, code] of keys) {
+        await g.key(key);
+        assert.equal(await g.title(), code, key);
+      }
+      assert.deepEqual(await g.page.evaluate(() => window.kept), keys.map(() => true));
+      await g.click(...centre(cell(0, 3)));
+      await g.key('ArrowLeft');
+      assert.equal(await g.title(), '2', 'the game still has the keyboard');
+      // The browser's own keys, as events the page sees, so that the test's page stays as it is.
+      const browsers = await g.page.evaluate(() => [['F5'], ['F11'], ['F12'], ['r', { ctrlKey: true }],
+        ['ArrowLeft', { altKey: true }], ['f', { metaKey: true }]].map(([key, more]) => {
+        const event = new KeyboardEvent('keydown', { key, cancelable: true, ...more });
+        dispatchEvent(event);
+        return event.defaultPrevented;
+      }));
+      assert.deepEqual(browsers, [false, false, false, false, false, false]);
+      await g.page.close();
+    });
+
+    it('takes a swipe over the window as an arrow, and no swipe beside it leaves or scrolls the page', async () => {
+      const g = await game();
+      const swipe = async (from, to) => {
+        await g.page.touchscreen.touchStart(from.x, from.y);
+        await g.page.touchscreen.touchMove((from.x + to.x) / 2, (from.y + to.y) / 2);
+        await g.page.touchscreen.touchMove(to.x, to.y);
+        await g.page.touchscreen.touchEnd();
+        await g.settle();
+      };
+      await g.click(...centre(cell(0, 3)));
+      await swipe(await g.at(60, -12), await g.at(160, -10));  // along the title bar
+      assert.equal(await g.title(), '4', 'a swipe over the frame');
+      const address = await g.page.evaluate(() => [location.href, history.length]);
+      await swipe({ x: 4, y: 300 }, { x: 200, y: 300 });
+      await swipe({ x: 600, y: 20 }, { x: 600, y: 400 });
+      assert.equal(await g.title(), '4', 'a swipe beside the window is not the game\'s');
+      assert.deepEqual(await g.page.evaluate(() => [location.href, history.length, scrollX, scrollY]),
+        [...address, 0, 0]);
+      await g.page.close();
+    });
+
+    it('reads the window in the order a player reads it, its places as drawn', async () => {
+      const g = await game();
+      const read = await g.page.evaluate(() => {
+        const origin = document.querySelector('.window canvas').getBoundingClientRect();
+        return [...document.querySelectorAll('.window .node')].filter((n) => !n.closest('[hidden]'))
+          .map((n) => { const r = n.getBoundingClientRect(); return [r.left - origin.left, r.top - origin.top]; });
+      });
+      assert.deepEqual(read, READING_ORDER);
+      await g.page.close();
+    });
+
+    it('passes axe-core, best practices and enhanced contrast included, at start, in play and at the end', async () => {
+      const g = await game({ realTime: true });  // axe-core waits on timeouts of its own
+      const check = async (moment) => {
+        await g.page.evaluate(AXE);
+        const found = await g.page.evaluate(() => axe.run(document, {
+          rules: { 'color-contrast-enhanced': { enabled: true } },
+        }).then((r) => r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)));
+        assert.deepEqual(found, [], moment);
+      };
+      await check('at start');
+      await g.click(...centre(cell(0, 3)));
+      await check('after a first click');
+      await g.click(...EXIT);
+      await g.page.waitForSelector('#over:not([hidden])');
+      await check('on the ending page');
+      await g.page.close();
     });
 
     it('plays by clicks, keys and swipes, the key codes in the title', async () => {
@@ -96,15 +280,6 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         await g.key(key);
         assert.equal(await g.title(), code, key);
       }
-      const defaults = await g.page.evaluate(() => new Promise((done) => {
-        const seen = [];
-        addEventListener('keydown', (e) => seen.push([e.key, e.defaultPrevented]));
-        for (const key of ['ArrowDown', 'PageDown', 'Home', 'Tab', 'a']) {
-          dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true }));
-        }
-        done(seen);
-      }));
-      assert.deepEqual(defaults, [['ArrowDown', true], ['PageDown', true], ['Home', true], ['Tab', true], ['a', false]]);
       // A swipe across the board steers the column as the arrow keys do.
       const [sx, sy] = centre(cell(2, 4));
       for (const [dx, code] of [[-60, left], [60, right]]) {
@@ -257,13 +432,23 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       const origin = await g.at(0, 0);
       assert.deepEqual([Math.round(box.x - origin.x + 0.5), Math.round(box.y - origin.y + 0.5), box.width, box.height],
         [206, 182, 27, 17]);
-      // A screen reader's press is a click, and gives no control the keyboard focus.
+      // A click and a screen reader's press give the focus to the inside of the window, an
+      // application, so that a screen reader passes the game's keys on to it; no control takes it.
+      const focused = () => g.page.evaluate(() => {
+        const at = document.activeElement;
+        return at.closest('.node') ? 'a control' : at.closest('[role]')?.getAttribute('role');
+      });
       const pause = (await g.page.$$('aria/Pause[role="button"]'))[0];
+      const score = (await g.page.$$('aria/1000[role="button"]'))[0];
+      await score.evaluate((b) => b.click());
+      assert.equal(await focused(), 'application', 'after a press');
+      await g.page.evaluate(() => document.activeElement.blur());
       await g.click(...centre(cell(0, 3)));
+      assert.equal(await focused(), 'application', 'after a click');
       await pause.evaluate((b) => b.click());
       await g.settle();
       assert.equal(await g.heard(), 'Pause');
-      assert.equal(await g.page.evaluate(() => document.activeElement === document.body), true);
+      assert.equal(await focused(), 'application');
       await g.page.close();
     });
   });

@@ -34,6 +34,8 @@ class OnTheBus(unittest.TestCase):
                 names = [page.caption(a).strip() for a in page.walk(page.window)]
                 for caption in ("Close", "Quandrela", "Message:", "Level", "Pause", "Continue", "Exit"):
                     self.assertIn(caption, names)
+                self.assertEqual([p for p in page.reading_order() if p in layout.SIZES or p == layout.GROUP_BOX],
+                                 layout.READING_ORDER)
 
                 column = 3
                 caption = buttons[layout.cell(0, column)][0].get_name()

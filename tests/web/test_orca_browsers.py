@@ -1,0 +1,72 @@
+"""The game's page heard through Debian's screen reader, Orca, in Chromium and Firefox ESR: Orca
+starts first and switches the accessibility bus on, as on a blind player's desktop; the player
+clicks and presses the arrow keys for real, and what Orca says is read from its log. Orca keeps
+the arrow keys for reading a page, unless the page's application has the focus."""
+
+import os
+import sys
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import layout  # noqa: E402
+from test_orca import OrcaTestCase  # noqa: E402
+from xserver import XServer  # noqa: E402
+
+# A board with one "End" in the row above the bottom one, and none at the bottom.
+SEED = 1
+TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orca says it
+
+
+class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        global Page, Site
+        from browsers import Page, Site  # connects to the bus that Orca has switched on
+        cls.site = Site()
+        cls.addClassCleanup(cls.site.close)
+        cls.xserver = XServer(cls.desktop.display)
+        cls.addClassCleanup(cls.xserver.close)
+
+    def test_a_game_is_heard_to_its_end_by_clicks_and_arrow_keys(self):
+        for name in ("chromium", "firefox"):
+            with self.subTest(browser=name):
+                page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}")
+                self.addCleanup(page.close)
+                self.play_to_the_end(page)
+                page.close()
+
+    def play_to_the_end(self, page):
+        captions = page.captions()
+        board = [[captions[layout.cell(r, c)] for c in range(layout.COLUMNS)] for r in range(2)]
+        self.assertNotIn("End", board[0])
+        end = board[1].index("End")
+        # From three columns away: a click, a move towards the End, a turn, then two moves.
+        way = 1 if end >= 3 else -1
+        start, moved = end - 3 * way, end - 2 * way
+        key = "Right" if way > 0 else "Left"
+        self.assertTrue(0 <= start < layout.COLUMNS)
+
+        before = len(self.orca.said())
+        page.click(layout.centre(layout.cell(0, start)), self.xserver)
+        self.orca.wait_for(lambda said: any(s.startswith(f"Column {start}, {board[0][start]}, score")
+                                            for s in said[before:]), "the words of the first click")
+        before = len(self.orca.said())
+        self.xserver.key(key)
+        self.orca.wait_for(lambda said: any(s.startswith(f"Column {moved}, {board[0][moved]}, score")
+                                            for s in said[before:]), "the words of a move")
+        before = len(self.orca.said())
+        self.orca.wait_for(lambda said: any(s.startswith(f"{board[1][moved]}, score")
+                                            for s in said[before:]), "the words of a turn",
+                           timeout=TURN_TIMEOUT)
+        before = len(self.orca.said())
+        self.xserver.key(key)
+        self.xserver.key(key)
+        said = self.orca.wait_for(lambda said: any(s.startswith("New game") for s in said[before:]),
+                                  "the ending page's button")[before:]
+        ending = next(i for i, s in enumerate(said) if s.startswith("New game"))
+        self.assertIn(f"Column {end}, End", said[:ending], said)
+
+
+if __name__ == "__main__":
+    unittest.main()
