@@ -1,6 +1,7 @@
 #include "kit/Accessible.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "kit/Placement.h"
 
@@ -65,15 +66,23 @@ std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
   if (!holder.Holder()) return {};
   std::vector<TControl*> all;
   AddDescendants(WindowOf(holder), all);
-  std::vector<TControl*> children;
+  struct Placed {
+    Rect Bounds;
+    std::size_t Made;  // ties keep the order of the tree
+    TControl* Control;
+  };
+  std::vector<Placed> placed;
   for (TControl* control : all) {
-    if (AccessibleParentOf(*control) == &holder) children.push_back(control);
+    if (AccessibleParentOf(*control) == &holder) {
+      placed.push_back({BoundsInWindow(*control), placed.size(), control});
+    }
   }
-  std::stable_sort(children.begin(), children.end(), [](const TControl* a, const TControl* b) {
-    const Rect p = BoundsInWindow(*a);
-    const Rect q = BoundsInWindow(*b);
-    return p.Top != q.Top ? p.Top < q.Top : p.Left < q.Left;
+  std::sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+    return std::tie(a.Bounds.Top, a.Bounds.Left, a.Made) <
+           std::tie(b.Bounds.Top, b.Bounds.Left, b.Made);
   });
+  std::vector<TControl*> children;
+  for (const Placed& p : placed) children.push_back(p.Control);
   return children;
 }
 

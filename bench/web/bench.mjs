@@ -112,7 +112,7 @@ function topLevel(events, names) {
 async function measure(browser, url, tracing) {
   const context = await browser.createBrowserContext();  // no cache, no service worker
   const page = await context.newPage();
-  await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
+  await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });  // the window at its own size
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await page.waitForFunction(() => window.__firstFrame !== undefined, { timeout: 30000 });

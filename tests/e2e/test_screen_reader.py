@@ -75,7 +75,9 @@ class ScreenReaderView(GameTestCase):
         before, origin = game.captions(), game.geometry()[:2]
         self.press(layout.level(0))
         after = game.wait_until(lambda: (c := game.captions()) != before and c, "a new row")
-        changed = {place: caption for place, caption in after.items() if before[place] != caption}
+        # A countdown segment that a tick hid shows again with the new row, its caption as it was.
+        changed = {place: caption for place, caption in after.items()
+                   if before.get(place, caption) != caption}
         self.assertIn(layout.SCORE, changed)
         self.assertIn(layout.level(0), changed)
 

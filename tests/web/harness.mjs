@@ -120,6 +120,16 @@ export class Game {
     });
   }
 
+  // From now on, for each event of the type, whether the page kept the browser from its default.
+  watchDefaults(type) {
+    return this.page.evaluate((t) => {
+      window.defaults = { ...window.defaults, [t]: [] };
+      addEventListener(t, (e) => window.defaults[t].push(e.defaultPrevented));
+    }, type);
+  }
+
+  defaults(type) { return this.page.evaluate((t) => window.defaults[t], type); }
+
   title() { return this.page.evaluate(() => document.title); }
   heard() { return this.page.evaluate(() => document.getElementById('heard').textContent); }
 

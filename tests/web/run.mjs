@@ -170,10 +170,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
 
     it("gives no menu, selection or gesture of the browser's over the window: a right or middle click does nothing and the next left click plays", async () => {
       const g = await game();
-      await g.page.evaluate(() => {
-        window.menus = [];
-        addEventListener('contextmenu', (e) => window.menus.push(e.defaultPrevented));
-      });
+      await g.watchDefaults('contextmenu');
       const bottom = await g.at(...centre(cell(0, 3)));
       await g.page.mouse.click(bottom.x, bottom.y, { button: 'right' });
       await g.page.mouse.click(bottom.x, bottom.y, { button: 'middle' });
@@ -184,17 +181,14 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       const bar = await g.at(100, -12);  // the title bar
       await g.page.mouse.click(bar.x, bar.y, { count: 3 });
       await g.page.mouse.click(4, 4, { button: 'right' });  // the page beside the window
-      assert.deepEqual(await g.page.evaluate(() => [window.menus, getSelection().toString()]),
-        [[true, false], ''], 'a menu beside the window only, and nothing selected');
+      assert.deepEqual(await g.defaults('contextmenu'), [true, false], 'a menu beside the window only');
+      assert.equal(await g.page.evaluate(() => getSelection().toString()), '', 'nothing selected');
       await g.page.close();
     });
 
     it('keeps every key that a browser lets a page keep, F1 among them, and leaves the browser its own', async () => {
       const g = await game();
-      await g.page.evaluate(() => {
-        window.kept = [];
-        addEventListener('keydown', (e) => window.kept.push(e.defaultPrevented));
-      });
+      await g.watchDefaults('keydown');
       const keys = [['F1', '112'], ['F3', '114'], ['F6', '117'], ['F7', '118'],
         ["'", '222'], ['Backspace', '8'], ['ArrowDown', '40'], ['PageDown', '34'], ['Home', '36'],
         ['Tab', '9'], [' ', '32'], ['a', '65']];
@@ -202,7 +196,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         await g.key(key);
         assert.equal(await g.title(), code, key);
       }
-      assert.deepEqual(await g.page.evaluate(() => window.kept), keys.map(() => true));
+      assert.deepEqual(await g.defaults('keydown'), keys.map(() => true));
       await g.click(...centre(cell(0, 3)));
       await g.key('ArrowLeft');
       assert.equal(await g.title(), '2', 'the game still has the keyboard');
