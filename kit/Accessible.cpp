@@ -33,6 +33,32 @@ bool Holds(const TControl& holder, const TControl& control) {
 
 long long Area(const Rect& rect) { return static_cast<long long>(rect.Width) * rect.Height; }
 
+// The group boxes of a window, at any depth.
+std::vector<TControl*> GroupsIn(const TControl& window) {
+  std::vector<TControl*> groups;
+  AddDescendants(window, groups);
+  std::erase_if(groups, [](const TControl* c) { return RoleOf(*c) != Role::Grouping; });
+  return groups;
+}
+
+// What holds control for a screen reader, among the group boxes of its window.
+TControl* HolderAmong(const TControl& control, const std::vector<TControl*>& groups) {
+  if (!control.Parent) return nullptr;
+  if (control.Parent->Parent) return control.Parent;  // it is drawn only inside what holds it
+  const Rect bounds = BoundsInWindow(control);
+  TControl* holder = control.Parent;
+  long long area = 0;
+  for (TControl* group : groups) {
+    if (group == &control || Holds(control, *group)) continue;
+    const Rect frame = BoundsInWindow(*group);
+    if (frame.Contains(bounds) && (holder == control.Parent || Area(frame) < area)) {
+      holder = group;
+      area = Area(frame);
+    }
+  }
+  return holder;
+}
+
 }  // namespace
 
 Role RoleOf(const TControl& control) {
@@ -42,30 +68,14 @@ Role RoleOf(const TControl& control) {
 }
 
 TControl* AccessibleParentOf(const TControl& control) {
-  if (!control.Parent) return nullptr;
-  if (control.Parent->Parent) return control.Parent;  // it is drawn only inside what holds it
-  TWinControl* window = control.Parent;
-  std::vector<TControl*> all;
-  AddDescendants(*window, all);
-  const Rect bounds = BoundsInWindow(control);
-  TControl* parent = window;
-  long long parentArea = 0;
-  for (TControl* group : all) {
-    if (group == &control || RoleOf(*group) != Role::Grouping || Holds(control, *group)) continue;
-    const Rect frame = BoundsInWindow(*group);
-    if (!frame.Contains(bounds)) continue;
-    if (parent == window || Area(frame) < parentArea) {
-      parent = group;
-      parentArea = Area(frame);
-    }
-  }
-  return parent;
+  return HolderAmong(control, GroupsIn(WindowOf(control)));
 }
 
 std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
   if (!holder.Holder()) return {};
   std::vector<TControl*> all;
   AddDescendants(WindowOf(holder), all);
+  const std::vector<TControl*> groups = GroupsIn(WindowOf(holder));
   struct Placed {
     Rect Bounds;
     std::size_t Made;  // ties keep the order of the tree
@@ -73,7 +83,7 @@ std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
   };
   std::vector<Placed> placed;
   for (TControl* control : all) {
-    if (AccessibleParentOf(*control) == &holder) {
+    if (HolderAmong(*control, groups) == &holder) {
       placed.push_back({BoundsInWindow(*control), placed.size(), control});
     }
   }

@@ -28,14 +28,14 @@ WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
   page_set_title(number_, form_.Caption.Get().c_str());
   const Rect client = Client();
   page_set_client_size(number_, client.Width, client.Height);
-  for (const auto& [control, parent] : ReadingOrder()) {
+  order_ = ReadingOrder();
+  for (const auto& [control, parent] : order_) {
     const int node = static_cast<int>(nodes_.size());
     nodes_.push_back({control, {}, false});
     nodeOf_[control] = node;
     page_add_node(number_, node, NodeOf(parent), RoleName(RoleOf(*control)),
                   control->Caption.Get().c_str(), Pressable(*control));
   }
-  order_ = ReadingOrder();
   form_.Attach(this);
 }
 
@@ -65,26 +65,30 @@ int WebWindow::NodeOf(const TControl* control) const {
   return found == nodeOf_.end() ? -1 : found->second;
 }
 
-// The nodes follow the controls' places and visibility as drawn, and their reading order.
+// The nodes follow the controls' places and visibility as drawn, and their reading order, which
+// only a control that moves can change.
 void WebWindow::PlaceNodes() {
-  std::vector<int> moved;
+  std::vector<int> changed;
+  bool moved = false;
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     Node& node = nodes_[i];
     const Rect bounds = BoundsInWindow(*node.Control);
     const bool shown = Shown(*node.Control);
     if (bounds == node.Bounds && shown == node.Shown) continue;
+    moved = moved || bounds != node.Bounds;
     node.Bounds = bounds;
     node.Shown = shown;
-    moved.push_back(static_cast<int>(i));
+    changed.push_back(static_cast<int>(i));
   }
-  if (moved.empty()) return;
-  if (auto order = ReadingOrder(); order != order_) {
-    order_ = std::move(order);
-    for (const auto& [control, parent] : order_) {
-      page_order_node(number_, NodeOf(control), NodeOf(parent));
+  if (moved) {
+    if (auto order = ReadingOrder(); order != order_) {
+      order_ = std::move(order);
+      for (const auto& [control, parent] : order_) {
+        page_order_node(number_, NodeOf(control), NodeOf(parent));
+      }
     }
   }
-  for (const int i : moved) {
+  for (const int i : changed) {
     const Node& node = nodes_[static_cast<std::size_t>(i)];
     page_place_node(number_, i, node.Bounds.Left, node.Bounds.Top, node.Bounds.Width,
                     node.Bounds.Height, node.Shown);
