@@ -82,9 +82,8 @@ void TForm::Show() {
 bool TForm::ScreenReaderListens() const { return Application->Host().ScreenReaderListens(); }
 
 void TForm::Announce(const std::string& message) {
-  // Told first: a front end may know at once that the words have reached a screen reader.
-  if (Application->Terminated()) Application->Ending().Told();
   Application->Host().Announce(*this, message);
+  if (Application->Terminated()) Application->Ending().Told();
 }
 
 namespace {

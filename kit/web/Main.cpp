@@ -77,4 +77,10 @@ EMSCRIPTEN_KEEPALIVE void quandrela_activate(int window, int node) {
 }
 
 EMSCRIPTEN_KEEPALIVE void quandrela_wake(int alarm) { kit::web::WebScheduler::Woken(alarm); }
+
+// The page's live region holds the last words said, for a screen reader to take when it comes to
+// them; when that is cannot be told, so they are given the while a reader takes to.
+EMSCRIPTEN_KEEPALIVE void quandrela_words_received() {
+  if (kit::Application) kit::Application->Ending().Reached(kit::LastWords::Progress::Received);
+}
 }

@@ -1,6 +1,5 @@
 #include "kit/web/WebPlatform.h"
 
-#include "kit/Application.h"
 #include "kit/web/Page.h"
 #include "kit/web/WebScheduler.h"
 
@@ -36,13 +35,7 @@ std::unique_ptr<Scheduler> WebPlatform::NewScheduler(std::function<void()> wake)
   return std::make_unique<WebScheduler>(std::move(wake));
 }
 
-// The words are in the page's live region, which the browser hands to a screen reader if one
-// runs; when it comes to them cannot be told, so the last words are given the while a reader
-// takes to come to words in its queue.
-void WebPlatform::Announce(TForm&, const std::string& message) {
-  page_announce(message.c_str());
-  if (Application) Application->Ending().Reached(LastWords::Progress::Received);
-}
+void WebPlatform::Announce(TForm&, const std::string& message) { page_announce(message.c_str()); }
 
 WebWindow* WebPlatform::Window(int number) const {
   if (number < 0 || static_cast<std::size_t>(number) >= windows_.size()) return nullptr;

@@ -169,8 +169,8 @@ const Quandrela = (() => {
       // window and never under the pointer, takes the focus: a screen reader then passes the
       // game's keys on to it.
       e.preventDefault();
-      win.layer.focus({ preventScroll: true });
       if (e.pointerType === 'mouse' && e.button !== 0) return;
+      win.layer.focus({ preventScroll: true });
       section.setPointerCapture(e.pointerId);
       start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch',
         onCanvas: e.target === canvas };
@@ -412,6 +412,7 @@ const Quandrela = (() => {
       const words = document.createElement('p');
       words.textContent = message;
       document.getElementById('heard').replaceChildren(words);
+      queueMicrotask(() => Module._quandrela_words_received());
     },
     showError(title, message) {
       errors.push([title, message]);

@@ -165,11 +165,11 @@ class Page:
                 found[place] = caption
         return found
 
-    def click(self, point, xserver):
-        """A real click of the mouse at a point of the client area."""
+    def click(self, point, xserver, button=1):
+        """A real click of a mouse button at a point of the client area."""
         x0, y0 = self.client_origin()
         k = self.scale()
-        xserver.click_on_screen(x0 + k * point[0] + k // 2, y0 + k * point[1] + k // 2)
+        xserver.click_on_screen(x0 + k * point[0] + k // 2, y0 + k * point[1] + k // 2, button)
 
     def heard(self):
         """The live region's words: the text of the accessible that the page marks live."""

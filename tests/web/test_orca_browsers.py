@@ -47,10 +47,14 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
         key = "Right" if way > 0 else "Left"
         self.assertTrue(0 <= start < layout.COLUMNS)
 
+        # A right click first opens no menu of the browser's that the left click would only close.
+        page.click(layout.centre(layout.cell(0, start)), self.xserver, button=3)
         before = len(self.orca.said())
         page.click(layout.centre(layout.cell(0, start)), self.xserver)
-        self.orca.wait_for(lambda said: any(s.startswith(f"Column {start}, {board[0][start]}, score")
-                                            for s in said[before:]), "the words of the first click")
+        # The player goes on once Orca has said the click and that it passes the keys on.
+        self.orca.wait_for(lambda said: "Focus mode" in said[before:] and any(
+            s.startswith(f"Column {start}, {board[0][start]}, score") for s in said[before:]),
+            "the words of the first click, and focus mode")
         before = len(self.orca.said())
         self.xserver.key(key)
         self.orca.wait_for(lambda said: any(s.startswith(f"Column {moved}, {board[0][moved]}, score")
