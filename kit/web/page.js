@@ -81,8 +81,9 @@ const Quandrela = (() => {
     return device[whole] + (x - whole) * (device[whole + 1] - device[whole]);
   }
 
-  // The client pixel that holds a device pixel.
+  // The client pixel that holds a device pixel; -1 outside the window's.
   function fromDevice(device, d) {
+    if (!(d >= 0 && d < device[device.length - 1])) return -1;
     let low = 0;
     let high = device.length - 2;
     while (low < high) {
