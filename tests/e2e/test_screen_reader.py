@@ -62,7 +62,9 @@ class ScreenReaderView(GameTestCase):
         self.press(layout.CONTINUE)
         self.press(layout.PAUSE)
         game.wait_until(lambda: game.title() == str(column), f"the title {column}")
-        self.assertEqual(game.score(), layout.scored("1000", bottom[column]))
+        # The bus tells each caption's change in an event of its own, which may come a moment later.
+        score = layout.scored("1000", bottom[column])
+        game.wait_until(lambda: game.score() == score, f"the score {score}")
         game.wait_until(lambda: highlighted_columns(game.image()) == [column], "the highlight")
 
     def test_3_changed_captions_are_announced(self):
