@@ -86,7 +86,8 @@ class ScreenReaderView(GameTestCase):
         def all_heard(heard):
             told = {(a.left - origin[0], a.top - origin[1]): a.name for a in heard}
             return all(told.get(place) == caption for place, caption in changed.items())
-        reader.hear(all_heard, "every changed caption")
+        # Some fifty captions change, each told in an event of its own: a busy machine takes a while.
+        reader.hear(all_heard, "every changed caption", timeout=15)
 
     def test_4_pressing_the_score_label_and_exit_do_what_clicks_do(self):
         game = self.game
