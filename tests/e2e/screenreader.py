@@ -81,6 +81,7 @@ class ScreenReader:
     def labels(self, app, origin):
         """Every label and group box of the window, in the order of the tree, with its place
         relative to origin, the window's top left corner on the screen."""
+        self.take_in_events()
         found = []
         for child in self.accessibles(app):
             ext = child.get_extents(Atspi.CoordType.SCREEN)
@@ -127,6 +128,14 @@ class ScreenReader:
         if self._listener is None:
             self._listener = Atspi.EventListener.new(self._heard)
             self._listener.register(NAME_CHANGED)
+
+    @staticmethod
+    def take_in_events():
+        """Takes in the events that have come, which keep the view of each accessible current,
+        as a screen reader's loop does before it reads."""
+        context = GLib.MainContext.default()
+        while context.iteration(False):
+            pass
 
     def hear(self, until, what, timeout=5):
         """Takes the announcements that arrive until the condition on them holds."""
