@@ -11,10 +11,12 @@ from harness import GameTestCase
 
 def playable_column(game):
     """A column whose bottom cell keeps the game going and leaves a score above 0, so that the
-    cell brought down next, anything but an "End", changes it."""
+    cell brought down next, anything but an "End", changes it; and whose next cell but one is no
+    "End" either, for a busy machine on which a turn comes before the clock is paused."""
     board = game.board()
     return next((c for c in range(layout.COLUMNS)
-                 if board[0][c] not in ("End", "Z") and board[1][c] != "End"), None)
+                 if board[0][c] not in ("End", "Z") and "End" not in (board[1][c], board[2][c])),
+                None)
 
 
 class ScreenReaderView(GameTestCase):
