@@ -14,7 +14,6 @@ const TControl& WindowOf(const TControl& control) {
   return *top;
 }
 
-// Every control in holder, at any depth, each before what it holds.
 void AddDescendants(const TControl& holder, std::vector<TControl*>& all) {
   if (const TWinControl* inner = holder.Holder()) {
     for (TControl* child : inner->Children) {
@@ -33,12 +32,17 @@ bool Holds(const TControl& holder, const TControl& control) {
 
 long long Area(const Rect& rect) { return static_cast<long long>(rect.Width) * rect.Height; }
 
-// The group boxes of a window, at any depth.
-std::vector<TControl*> GroupsIn(const TControl& window) {
-  std::vector<TControl*> groups;
-  AddDescendants(window, groups);
-  std::erase_if(groups, [](const TControl* c) { return RoleOf(*c) != Role::Grouping; });
-  return groups;
+// Every control of a window, at any depth, each before what it holds.
+std::vector<TControl*> ControlsOf(const TControl& window) {
+  std::vector<TControl*> all;
+  AddDescendants(window, all);
+  return all;
+}
+
+// The group boxes among controls.
+std::vector<TControl*> GroupsAmong(std::vector<TControl*> controls) {
+  std::erase_if(controls, [](const TControl* c) { return RoleOf(*c) != Role::Grouping; });
+  return controls;
 }
 
 // What holds control for a screen reader, among the group boxes of its window.
@@ -68,14 +72,13 @@ Role RoleOf(const TControl& control) {
 }
 
 TControl* AccessibleParentOf(const TControl& control) {
-  return HolderAmong(control, GroupsIn(WindowOf(control)));
+  return HolderAmong(control, GroupsAmong(ControlsOf(WindowOf(control))));
 }
 
 std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
   if (!holder.Holder()) return {};
-  std::vector<TControl*> all;
-  AddDescendants(WindowOf(holder), all);
-  const std::vector<TControl*> groups = GroupsIn(WindowOf(holder));
+  const std::vector<TControl*> all = ControlsOf(WindowOf(holder));
+  const std::vector<TControl*> groups = GroupsAmong(all);
   struct Placed {
     Rect Bounds;
     std::size_t Made;  // ties keep the order of the tree
@@ -99,8 +102,10 @@ std::vector<TControl*> AccessibleChildrenOf(const TControl& holder) {
 TControl* ShownChildAt(const TControl& holder, int x, int y) {
   const TControl& window = WindowOf(holder);
   TControl* hit = ControlAt(*window.Holder(), x, y);
-  for (TControl* up = hit; up; up = AccessibleParentOf(*up)) {
-    if (AccessibleParentOf(*up) == &holder) return up;
+  for (TControl* up = hit; up;) {
+    TControl* parent = AccessibleParentOf(*up);
+    if (parent == &holder) return up;
+    up = parent;
   }
   return nullptr;
 }

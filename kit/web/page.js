@@ -259,7 +259,7 @@ const Quandrela = (() => {
     newWindow(w) {
       const section = document.getElementById('window').content.firstElementChild.cloneNode(true);
       const win = {
-        section, frame: section.querySelector('.frame'), title: section.querySelector('.title'),
+        section, title: section.querySelector('.title'),
         client: section.querySelector('.client'),
         canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
         width: 0, height: 0, scale: 1, nodes: [], areas: [],
