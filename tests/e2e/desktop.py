@@ -64,9 +64,10 @@ class Desktop:
         self._processes.append(process)
         return process
 
-    def start_window_manager(self, timeout=10):
+    def start_window_manager(self, timeout=30):
         """Openbox, with its own settings only, framing and focusing the windows as a desktop's
-        window manager does; returns once it manages the screen."""
+        window manager does; returns once it manages the screen, which on a busy machine may
+        take a while."""
         self.start(["openbox", "--config-file", "/etc/xdg/openbox/rc.xml"])
         deadline = time.monotonic() + timeout
         while "window id" not in subprocess.run(

@@ -16,6 +16,10 @@ with warnings.catch_warnings():
     from gi.repository import Atspi, GLib
 
 Atspi.init()
+# A call that the game answers after AT-SPI's default of 800 ms fails, and the announcement it
+# was made for would be lost: on a busy machine some fifty captions change in one scroll, each
+# asked for its place. Three seconds is as long as the registry waits on a reader for a key.
+Atspi.set_timeout(3000, 15000)
 
 NAME_CHANGED = "object:property-change:accessible-name"
 
@@ -52,6 +56,7 @@ class Label:
 class ScreenReader:
     def __init__(self):
         self.announcements = []  # Announcement of every name change heard, in order
+        self._unplaced = []  # what was heard from a source that did not say its place in time
         self._listener = None
 
     def application_of(self, pid):
@@ -144,14 +149,24 @@ class ScreenReader:
         while not until(self.announcements):
             if time.monotonic() > deadline:
                 raise AssertionError(f"no announcement of {what} within {timeout} s")
+            unplaced, self._unplaced = self._unplaced, []
+            for source, name in unplaced:
+                self._place(source, name)
             if not context.iteration(False):
                 time.sleep(0.005)
 
     def _heard(self, event):
-        source = event.source
+        # The event carries the new name, so the source is asked only for its place.
+        name = event.any_data if isinstance(event.any_data, str) else event.source.get_name()
+        self._place(event.source, name)
+
+    def _place(self, source, name):
+        """Notes what was heard with its source's place, or keeps it to ask again: a busy game
+        may answer late. A source whose game has gone is never placed."""
         try:
             ext = source.get_extents(Atspi.CoordType.SCREEN)
-            heard = Announcement(source.get_role(), source.get_name(), ext.x, ext.y)
-        except GLib.Error:  # from a game that has gone since, as a passed-over one has
+            heard = Announcement(source.get_role(), name, ext.x, ext.y)
+        except GLib.Error:
+            self._unplaced.append((source, name))
             return
         self.announcements.append(heard)

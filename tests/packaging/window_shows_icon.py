@@ -6,8 +6,11 @@ import glob
 import os
 import subprocess
 import sys
+import time
 
 from running_game import running_game
+
+ICON_TIMEOUT_S = 10
 
 
 def png_argb(path):
@@ -56,6 +59,10 @@ def main(out):
     if not pngs:
         failures.append(f"no PNG of {icon_name} under {hicolor}")
     with running_game(executable) as game:
+        # The toolkit may set the icon a moment after it has shown the window.
+        deadline = time.monotonic() + ICON_TIMEOUT_S
+        while not game.property("_NET_WM_ICON") and time.monotonic() < deadline:
+            time.sleep(0.1)
         icons = icons_of(game.property("_NET_WM_ICON") or [])
         wm_class = game.window.get_wm_class()
     for png in pngs:
