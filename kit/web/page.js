@@ -155,6 +155,13 @@ const Quandrela = (() => {
 
   function reveal(win) {
     win.section.hidden = !(win.shown && win.visible && win.painted) || over;
+    // A window that comes up takes the focus, unless the player has given it to something else
+    // already: a screen reader then passes the game's keys on from the start, instead of setting
+    // out to read the whole page aloud and keeping the keys for that, which some readers do.
+    if (!win.section.hidden && !win.appeared) {
+      win.appeared = true;
+      if (document.activeElement === document.body) win.layer.focus({ preventScroll: true });
+    }
   }
 
   // Over the window the game has the pointer: no menu, no selection, no callout and no zoom of
@@ -264,7 +271,7 @@ const Quandrela = (() => {
         canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
         width: 0, height: 0, scale: 1, nodes: [], areas: [],
         lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, names: new Map(),
-        shown: false, visible: false, painted: false, frameAsked: false,
+        shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
       };
       win.ctx = win.canvas.getContext('2d', { alpha: false });
       section.querySelector('.close').addEventListener('click', () => Module._quandrela_close(w));

@@ -4,6 +4,10 @@ real pointer clicks and key presses sent through the XTest extension."""
 from Xlib import X, XK, Xatom, Xutil, display, error, protocol
 from Xlib.ext import xtest
 
+# The keysym names of the printable characters that are not their own name.
+_KEYSYM_NAMES = {":": "colon", "/": "slash", ".": "period", "?": "question", "=": "equal",
+                 "-": "minus", "&": "ampersand", "#": "numbersign", "_": "underscore"}
+
 
 class Image:
     """The pixels of a window, read with XGetImage."""
@@ -82,14 +86,25 @@ class XServer:
 
     def key(self, name, held=()):
         """A real press and release of the key with the keysym name, with other keys held down."""
-        codes = [self._keycode(k) for k in held]
-        for code in codes:
-            xtest.fake_input(self._display, X.KeyPress, code)
-        code = self._keycode(name)
+        self._tap(self._keycode(name), [self._keycode(k) for k in held])
+
+    def type(self, text):
+        """Types printable ASCII as a player does, with Shift for the characters it takes."""
+        for char in text:
+            keysym = XK.string_to_keysym(_KEYSYM_NAMES.get(char, char))
+            code = self._display.keysym_to_keycode(keysym)
+            if not keysym or not code:
+                raise ValueError(f"no key for {char!r} on this keyboard")
+            shifted = self._display.keycode_to_keysym(code, 0) != keysym
+            self._tap(code, [self._keycode("Shift_L")] if shifted else [])
+
+    def _tap(self, code, held):
+        for other in held:
+            xtest.fake_input(self._display, X.KeyPress, other)
         xtest.fake_input(self._display, X.KeyPress, code)
         xtest.fake_input(self._display, X.KeyRelease, code)
-        for code in reversed(codes):
-            xtest.fake_input(self._display, X.KeyRelease, code)
+        for other in reversed(held):
+            xtest.fake_input(self._display, X.KeyRelease, other)
         self._display.sync()
 
     def resize(self, window, width, height):

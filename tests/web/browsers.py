@@ -77,11 +77,19 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Page:
     """The browser's page on the bus: its document, its window and the controls in it."""
 
-    def __init__(self, desktop, name, url):
+    def __init__(self, desktop, name, url, typed_by=None):
+        """The browser started on the page; or, with typed_by, an XServer, started on a blank
+        page, where the player types the page's address, as into a browser already open."""
         self._profile = tempfile.mkdtemp(prefix=f"quandrela-{name}-")
-        argv, env = browser_command(name, self._profile, url)
+        argv, env = browser_command(name, self._profile, "about:blank" if typed_by else url)
         self.process = desktop.start(argv, env=dict(desktop.environment(), **env))
         deadline = time.monotonic() + TIMEOUT
+        if typed_by:
+            while not self._active_frame():
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"{name} showed no active window on the bus")
+                pause(0.3)
+            self._type_address(typed_by, url, name, deadline)
         self.window = None
         while self.window is None:
             if time.monotonic() > deadline:
@@ -96,15 +104,64 @@ class Page:
         while place != (place := self.client_origin()):
             pause(0.5)
 
-    def _document(self):
+    def _application(self):
         desktop = Atspi.get_desktop(0)
         for i in range(desktop.get_child_count()):
             app = desktop.get_child_at_index(i)
             if app is not None and app.get_process_id() == self.process.pid:
-                app.clear_cache()  # what was read of the page while it loaded
-                return self._find(app, lambda a: a.get_role() == Atspi.Role.DOCUMENT_WEB
-                                  and a.get_child_count() > 0)
+                return app
         return None
+
+    def _active_frame(self):
+        app = self._application()
+        return app is not None and any(
+            (frame := app.get_child_at_index(i)) is not None
+            and frame.get_state_set().contains(Atspi.StateType.ACTIVE)
+            for i in range(app.get_child_count()))
+
+    def _type_address(self, xserver, url, name, deadline):
+        """Types the address into the browser's address bar and goes there, as a player does:
+        once the bar has the focus, and again if it does not come to hold the address, as a key
+        may reach the browser before its bar has the focus."""
+        while True:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{name} took no address in its address bar")
+            xserver.key("l", held=("Control_L",))
+            pause(0.3)
+            bar = self._address_bar()
+            if bar is None:
+                continue
+            xserver.type(url)
+            typed = time.monotonic() + 5
+            while self._text(bar) != url and time.monotonic() < typed:
+                pause(0.1)
+            if self._text(bar) == url:
+                xserver.key("Return")
+                return
+
+    def _address_bar(self):
+        """The text field of the browser's own, outside any page, that has the focus."""
+        def focused_in(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is None or child.get_role() == Atspi.Role.DOCUMENT_WEB:
+                    continue
+                states = child.get_state_set()
+                if states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.EDITABLE):
+                    return child
+                if (found := focused_in(child)) is not None:
+                    return found
+            return None
+        app = self._application()
+        return None if app is None else focused_in(app)
+
+    def _document(self):
+        app = self._application()
+        if app is None:
+            return None
+        app.clear_cache()  # what was read of the page while it loaded
+        return self._find(app, lambda a: a.get_role() == Atspi.Role.DOCUMENT_WEB
+                          and a.get_child_count() > 0)
 
     def _find(self, node, test):
         for child in self.walk(node):

@@ -426,12 +426,14 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       const origin = await g.at(0, 0);
       assert.deepEqual([Math.round(box.x - origin.x + 0.5), Math.round(box.y - origin.y + 0.5), box.width, box.height],
         [206, 182, 27, 17]);
-      // A click and a screen reader's press give the focus to the inside of the window, an
-      // application, so that a screen reader passes the game's keys on to it; no control takes it.
+      // The window as it comes up, a click and a screen reader's press give the focus to the
+      // inside of the window, an application, so that a screen reader passes the game's keys on
+      // to it; no control takes it.
       const focused = () => g.page.evaluate(() => {
         const at = document.activeElement;
         return at.closest('.node') ? 'a control' : at.closest('[role]')?.getAttribute('role');
       });
+      assert.equal(await focused(), 'application', 'as the window comes up');
       const pause = (await g.page.$$('aria/Pause[role="button"]'))[0];
       const score = (await g.page.$$('aria/1000[role="button"]'))[0];
       await score.evaluate((b) => b.click());

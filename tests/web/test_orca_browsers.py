@@ -1,11 +1,10 @@
 """The game's page heard through Debian's screen reader, Orca, in Chromium and Firefox ESR: Orca
 starts first and switches the accessibility bus on, as on a blind player's desktop; the player
-clicks and presses the arrow keys for real, and what Orca says is read from its log. Orca keeps
-the arrow keys for reading a page, unless the page's application has the focus."""
+types the page's address into the browser, clicks and presses the arrow keys for real, and what
+Orca says is read from its log. Orca keeps the arrow keys for reading a page, unless the page's
+application has the focus, which the game's window takes as it comes up."""
 
 import os
-import re
-import subprocess
 import sys
 import unittest
 
@@ -17,13 +16,6 @@ from xserver import XServer  # noqa: E402
 # A board with one "End" in the row above the bottom one, and none at the bottom.
 SEED = 1
 TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orca says it
-
-
-def orca_release():
-    """Orca's major release number, as it prints it."""
-    found = re.search(r"(\d+)\.", subprocess.run(["orca", "--version"], capture_output=True,
-                                                   text=True, check=True).stdout)
-    return int(found.group(1)) if found else 0
 
 
 class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
@@ -40,8 +32,12 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
     def test_a_game_is_heard_to_its_end_by_clicks_and_arrow_keys(self):
         for name in ("chromium", "firefox"):
             with self.subTest(browser=name):
-                page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}")
+                opened = len(self.orca.said())
+                page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
+                            typed_by=self.xserver)
                 self.addCleanup(page.close)
+                # The player starts once Orca has said that it passes the keys on.
+                self.orca.wait_for(lambda said: "Focus mode" in said[opened:], "focus mode")
                 self.play_to_the_end(page)
                 page.close()
 
@@ -62,11 +58,6 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
         page.click(layout.centre(layout.cell(0, start)), self.xserver)
         self.orca.wait_for(lambda said: any(s.startswith(f"Column {start}, {board[0][start]}, score")
                                             for s in said[before:]), "the words of the first click")
-        if orca_release() >= 51:
-            self.skipTest("Orca 51 reads the page's application as a document, in browse mode, and "
-                          "keeps the arrow keys for itself")
-        # The player goes on once Orca has said that it passes the keys on.
-        self.orca.wait_for(lambda said: "Focus mode" in said[before:], "focus mode")
         before = len(self.orca.said())
         self.xserver.key(key)
         self.orca.wait_for(lambda said: any(s.startswith(f"Column {moved}, {board[0][moved]}, score")
