@@ -67,7 +67,7 @@ TControl* HolderAmong(const TControl& control, const std::vector<TControl*>& gro
 
 Role RoleOf(const TControl& control) {
   if (!control.Parent) return Role::Window;
-  if (dynamic_cast<const TGroupBox*>(&control)) return Role::Grouping;
+  if (control.Holder()) return Role::Grouping;  // a group box, which holds controls of its own
   return Pressable(control) ? Role::Button : Role::StaticText;
 }
 

@@ -2,7 +2,7 @@
 
 #include <array>
 #include <bit>
-#include <chrono>
+#include <ctime>
 
 namespace kit {
 namespace {
@@ -65,10 +65,17 @@ Source& TheSource() {
 void Randomize() {
   Source& s = TheSource();
   ++s.seedings;
-  std::uint64_t base =
-      s.fixedSeed ? *s.fixedSeed
-                  : static_cast<std::uint64_t>(
-                        std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  std::uint64_t base = 0;
+  if (s.fixedSeed) {
+    base = *s.fixedSeed;
+  } else {
+    // The C clock, not a std::chrono one, whose failure would throw: in the browser's build that
+    // links the whole of the error messages and printf only for a clock that cannot fail there.
+    std::timespec now{};
+    std::timespec_get(&now, TIME_UTC);
+    base = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
+           static_cast<std::uint64_t>(now.tv_nsec);
+  }
   // The count of seedings keeps two seeds apart when the clock has not moved between them.
   s.engine.seed(Mix(base ^ Mix(s.seedings)));
 }

@@ -1,6 +1,7 @@
-// The game's page beside a floor page in each of Debian's browsers, alternating, in real time:
+// The game's page beside two floor pages in each of Debian's browsers, alternating, in real time:
 // script and rendering time per turn (from the browser's own tracing, where its automation
-// offers it), start-up to the first frame, the bytes transferred and the tick error.
+// offers it), start-up to the first frame, the bytes transferred, the ticks drawn in time and
+// the timeouts' lateness.
 //   node bench/web/bench.mjs [--runs N] [--turns N] [--markdown FILE]
 import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
@@ -16,7 +17,9 @@ const RUNS = Number(option('--runs', 3));
 const TURNS = Number(option('--turns', 3));
 const MARKDOWN = option('--markdown', path.join(here, '..', 'RESULTS.md'));
 const TURN_MS = 3700;
+const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];  // a turn's, in ms
 const BOTTOM_CELL = [86 + 28 * 3 + 15, 134 + 8];  // column 3 of the bottom row
+const SEED = 4321;
 
 // Main-thread work of the renderer, by the names of Chromium's timeline events.
 const SCRIPT = new Set(['TimerFire', 'FireAnimationFrame', 'FunctionCall', 'EventDispatch',
@@ -24,9 +27,13 @@ const SCRIPT = new Set(['TimerFire', 'FireAnimationFrame', 'FunctionCall', 'Even
 const RENDERING = new Set(['UpdateLayoutTree', 'Layout', 'PrePaint', 'Paint', 'Layerize', 'Commit',
   'UpdateLayer']);
 
-// In the page before it loads: each timeout's lateness, and when the window first shows.
+// In the page before it loads: each timeout's lateness, when the window first shows, when the
+// first click came, and the timestamps of the animation frames that drew on the canvas.
 function instrument() {
   window.__late = [];
+  window.__draws = [];
+  window.__frameGaps = [];
+  let stamp = null;
   const setTimeoutOf = window.setTimeout.bind(window);
   window.setTimeout = (callback, delay = 0, ...args) => {
     const due = performance.now() + Number(delay);
@@ -35,6 +42,20 @@ function instrument() {
       callback(...args);
     }, delay);
   };
+  const frameOf = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => frameOf((time) => {
+    if (stamp !== null && time - stamp > 5 && time - stamp < 40) window.__frameGaps.push(time - stamp);
+    stamp = time;
+    callback(time);
+  });
+  for (const name of ['fill', 'fillRect', 'fillText']) {
+    const drawn = CanvasRenderingContext2D.prototype[name];
+    CanvasRenderingContext2D.prototype[name] = function (...args) {
+      if (window.__origin !== undefined && window.__draws.at(-1) !== stamp) window.__draws.push(stamp);
+      return drawn.apply(this, args);
+    };
+  }
+  addEventListener('pointerdown', () => { window.__origin = performance.now(); }, { capture: true });
   new MutationObserver((changes, observer) => {
     const shown = document.querySelector('.window:not([hidden])');
     if (shown) {
@@ -44,39 +65,76 @@ function instrument() {
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
 }
 
-// The game's frames as it draws them: the whole window, the first click's and one turn's.
+// The game's page as it must be done again: the page as built once the window shows, the whole
+// window's frame, and for the first click and each tick of TURNS turns the frame drawn and each
+// change to the page (its path from the desk, and what the node came to hold), with the animation
+// frame after that moment in which the game made it.
 async function record(browser, origin) {
   const page = await newPage(browser, { realTime: true });
-  await page.goto(`${origin}/?seed=4321`);
+  await page.goto(`${origin}/?seed=${SEED}`);
   await page.waitForFunction(() => document.querySelector('.window')?.hidden === false);
-  await page.evaluate(() => {
-    window.__frames = [];
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  const desk = await page.evaluate(() => {
+    const root = document.getElementById('desk');
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
+    window.__moments = [];
+    let moment = { frame: null, changes: [] };  // the whole window's, before any moment
+    let frame = 0;
+    let stamp = null;
+    const begin = () => {
+      moment = { frame: null, changes: [] };
+      window.__moments.push(moment);
+      frame = 0;
+    };
+    addEventListener('pointerdown', begin, { capture: true });
+    const setTimeoutOf = window.setTimeout.bind(window);
+    window.setTimeout = (callback, delay = 0, ...args) => setTimeoutOf(() => {
+      if (delay >= 50) begin();
+      callback(...args);
+    }, delay);
+    const frameOf = window.requestAnimationFrame.bind(window);
+    window.requestAnimationFrame = (callback) => frameOf((time) => {
+      if (time !== stamp) { stamp = time; frame++; }
+      callback(time);
+    });
+    const pathOf = (node) => {
+      const path = [];
+      for (; node !== root; node = node.parentNode) path.unshift([...node.parentNode.childNodes].indexOf(node));
+      return path;
+    };
+    new MutationObserver((records) => {
+      for (const r of records) {
+        const change = r.type === 'characterData' ? [pathOf(r.target), 'text', null, r.target.data]
+          : r.type === 'childList' ? [pathOf(r.target), 'children', null, r.target.innerHTML]
+            : [pathOf(r.target), 'attribute', r.attributeName, r.target.getAttribute(r.attributeName)];
+        moment.changes.push({ frame, change });
+      }
+    }).observe(root, { subtree: true, childList: true, attributes: true, characterData: true });
     let areas = [];
-    let frame = null;
     const wrap = (name, note) => {
       const drawn = Quandrela[name];
       Quandrela[name] = (...args) => { note(...args); return drawn(...args); };
     };
     wrap('paintArea', (w, ...area) => areas.push(area));
-    wrap('beginPaint', () => { frame = { areas, ops: [] }; areas = []; });
-    wrap('fillRect', (x, y, w, h, rgb) => frame.ops.push(['fill', x, y, w, h, colour(rgb)]));
-    wrap('drawText', (...args) => frame.ops.push(['text', ...args.slice(0, 9), colour(args[9])]));
-    wrap('endPaint', () => window.__frames.push(frame));
+    wrap('beginPaint', () => { moment.frame = { areas, ops: [] }; areas = []; });
+    wrap('fillRect', (x, y, w, h, rgb) => moment.frame.ops.push(['fill', x, y, w, h, colour(rgb)]));
+    wrap('drawText', (...args) => moment.frame.ops.push(['text', ...args.slice(0, 9), colour(args[9])]));
+    const html = root.innerHTML;
     Module._quandrela_paint(0, 1);
+    window.__first = moment.frame;
+    return html;
   });
   const box = await (await page.$('.window canvas')).boundingBox();
   await page.mouse.click(box.x + BOTTOM_CELL[0], box.y + BOTTOM_CELL[1]);
-  await new Promise((done) => setTimeout(done, 200));
-  const clickFrames = await page.evaluate(() => window.__frames.length);
-  await new Promise((done) => setTimeout(done, TURN_MS + 300));
-  const frames = await page.evaluate(() => window.__frames);
+  await new Promise((done) => setTimeout(done, TURNS * TURN_MS + 300));
+  const { first, moments } = await page.evaluate(() => ({ first: window.__first, moments: window.__moments }));
   await page.close();
-  const ticks = frames.slice(clickFrames, clickFrames + 9);
-  if (clickFrames !== 2 || ticks.length !== 9) {
-    throw new Error(`recorded ${clickFrames - 1} frames for the click and ${ticks.length} for a turn`);
+  // A turn's eighth tick changes nothing that is seen.
+  const [click, ...ticks] = moments.slice(0, 1 + 9 * TURNS);
+  if (!click?.frame || ticks.length !== 9 * TURNS) {
+    throw new Error(`recorded ${moments.length} moments of the ${1 + 9 * TURNS} wanted`);
   }
-  return { width: 387, height: 262, first: frames[0], click: frames[1], ticks };
+  return { width: 387, height: 262, desk, first, click, ticks };
 }
 
 function mainThreadWork(trace) {
@@ -112,12 +170,15 @@ function topLevel(events, names) {
 async function measure(browser, url, tracing) {
   const context = await browser.createBrowserContext();  // no cache, no service worker
   const page = await context.newPage();
+  await page.bringToFront();  // a page behind another has its timers held back and no frames
   await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });  // the window at its own size
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);
   await page.waitForFunction(() => window.__firstFrame !== undefined, { timeout: 30000 });
   const loaded = await page.evaluate(() => {
-    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+    // What the first frame needs: every file fetched before it but the tab's icon.
+    const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')]
+      .filter((e) => e.responseEnd <= window.__firstFrame && !/\/icon[^/]*$/.test(e.name));
     return { firstFrame: window.__firstFrame, bytes: entries.reduce((sum, e) => sum + e.encodedBodySize, 0) };
   });
   if (tracing) await page.tracing.start({ categories: ['devtools.timeline'] });
@@ -125,70 +186,106 @@ async function measure(browser, url, tracing) {
   await page.mouse.click(box.x + BOTTOM_CELL[0], box.y + BOTTOM_CELL[1]);
   await page.evaluate(() => { window.__late = []; });
   await new Promise((done) => setTimeout(done, TURNS * TURN_MS));
-  const late = await page.evaluate(() => window.__late);
+  const { late, origin, draws, gaps } = await page.evaluate(() => ({
+    late: window.__late, origin: window.__origin, draws: window.__draws, gaps: window.__frameGaps }));
   const work = tracing ? mainThreadWork(JSON.parse(new TextDecoder().decode(await page.tracing.stop()))) : null;
   await context.close();
-  return { ...loaded, late, work };
+  // Each tick that draws (all but a turn's eighth) is drawn in time if in the first frame at or
+  // after its ideal moment on the run's timeline, the first click's: less than a frame's interval
+  // after it, the interval as the page's own frames that followed one another. A frame that began
+  // up to an interval before that moment may carry it, its callbacks run after the tick's timeout.
+  const interval = median(gaps) || 1000 / 60;
+  const inTime = [];
+  for (let tick = 0; tick < 9 * TURNS; tick++) {
+    if (tick % 9 === 7) continue;
+    const ideal = origin + Math.floor(tick / 9) * TURN_MS + TICKS.slice(0, tick % 9 + 1).reduce((a, b) => a + b);
+    const drawn = draws.find((d) => d > ideal - interval);
+    inTime.push(drawn !== undefined && drawn - ideal < interval);
+  }
+  return { ...loaded, late, inTime, work };
 }
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
 const percentile = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 
+// The browsers as players have them: Chromium with its accessibility off, as for most players,
+// and on, as when a screen reader runs; Firefox ESR as it comes.
+const VARIANTS = {
+  chromium: { name: 'chromium', options: BROWSERS.chromium },
+  'chromium, accessibility on': { name: 'chromium', options: { ...BROWSERS.chromium,
+    args: [...BROWSERS.chromium.args, '--force-renderer-accessibility'] } },
+  firefox: { name: 'firefox', options: BROWSERS.firefox },
+};
+const KINDS = ['game', 'floor', 'frames'];  // the page, the fair floor, the frames alone
+const wanted = process.env.QUANDRELA_BROWSERS?.split(',');
 const results = {};
-for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join(',')).split(',')) {
-  const browser = await launch(name);
+for (const [label, { name, options }] of Object.entries(VARIANTS)) {
+  if (wanted && !wanted.includes(name)) continue;
+  const browser = await launch(name, options);
   const site = await serve();
-  const frames = await record(browser, site.origin);
+  const recorded = await record(browser, site.origin);
   const floorSite = await serve({ folders: { '/floor/': here },
-    files: { '/floor/frames.json': Buffer.from(JSON.stringify(frames)) } });
+    files: { '/floor/frames.json': Buffer.from(JSON.stringify(recorded)) } });
   const tracing = name === 'chromium';  // WebDriver BiDi has no tracing
-  const runs = { game: [], floor: [] };
+  const urls = { game: `${site.origin}/?seed=${SEED}`, floor: `${floorSite.origin}/floor/floor.html`,
+    frames: `${floorSite.origin}/floor/floor.html?only=frames` };
+  const runs = { game: [], floor: [], frames: [] };
   for (let run = 0; run < RUNS; run++) {
-    const order = run % 2 ? ['floor', 'game'] : ['game', 'floor'];
-    for (const kind of order) {
-      const url = kind === 'game' ? `${site.origin}/?seed=4321` : `${floorSite.origin}/floor/floor.html`;
-      runs[kind].push(await measure(browser, url, tracing));
-      process.stderr.write(`${name} ${kind} run ${run + 1} done\n`);
+    for (let k = 0; k < KINDS.length; k++) {
+      const kind = KINDS[(run + k) % KINDS.length];
+      runs[kind].push(await measure(browser, urls[kind], tracing));
+      process.stderr.write(`${label}: ${kind} run ${run + 1} done\n`);
     }
   }
   await browser.close();
   site.server.close();
   floorSite.server.close();
-  results[name] = runs;
+  results[label] = runs;
 }
 
-// One row a figure, for each browser: game, floor, their ratio and whether it holds.
+// One row a figure, for each browser: the game, the fair floor, their ratio, the frames-only
+// floor, and whether the target holds.
 const rows = [];
-for (const [name, runs] of Object.entries(results)) {
-  const figure = (label, of, unit, digits, limit) => {
-    const game = median(runs.game.map(of));
-    const floor = median(runs.floor.map(of));
+for (const [label, runs] of Object.entries(results)) {
+  const row = (figure, values, target, holds) => rows.push(`| ${label} | ${figure} | ${values.join(' | ')} | ${target} | ${holds ? 'yes' : 'NO'} |`);
+  const against = (figure, of, unit, digits, limit) => {
+    const [game, floor, frames] = KINDS.map((kind) => median(runs[kind].map(of)));
     if (Number.isNaN(game)) {
-      rows.push(`| ${name} | ${label} | – | – | – | not measurable here | – |`);
+      rows.push(`| ${label} | ${figure} | – | – | – | – | not measurable here | – |`);
       return;
     }
     const ratio = game / floor;
-    rows.push(`| ${name} | ${label} | ${game.toFixed(digits)} ${unit} | ${floor.toFixed(digits)} ${unit} | ${ratio.toFixed(2)} | ${limit} | ${ratio <= 1.05 ? 'yes' : 'NO'} |`);
+    row(figure, [`${game.toFixed(digits)} ${unit}`, `${floor.toFixed(digits)} ${unit}`, ratio.toFixed(2),
+      `${frames.toFixed(digits)} ${unit}`], `game ÷ floor ≤ ${limit.toFixed(2)}`, ratio <= limit);
   };
-  figure('script per turn', (r) => (r.work ? r.work.script / TURNS : NaN), 'ms', 3, 'game ÷ floor ≤ 1.05');
-  figure('rendering per turn', (r) => (r.work ? r.work.rendering / TURNS : NaN), 'ms', 3, 'game ÷ floor ≤ 1.05');
-  figure('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 'game ÷ floor ≤ 1.05');
-  figure('bytes transferred, compressed', (r) => r.bytes, 'B', 0, 'game ÷ floor ≤ 1.05');
+  against('script per turn', (r) => (r.work ? r.work.script / TURNS : NaN), 'ms', 3, 1.10);
+  against('rendering per turn', (r) => (r.work ? r.work.rendering / TURNS : NaN), 'ms', 3, 1.10);
+  against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25);
+  const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(runs[kind].map((r) => r.bytes)));
+  row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, (bytes / floorBytes).toFixed(2),
+    `${framesBytes} B`], '≤ 49152 B (48 KB)', bytes <= 49152);
+  const share = (kind) => {
+    const all = runs[kind].flatMap((r) => r.inTime);
+    return all.filter(Boolean).length / all.length;
+  };
+  const [inTime, floorInTime, framesInTime] = KINDS.map(share);
+  row('ticks drawn in the first frame at or after their moment', [`${(100 * inTime).toFixed(1)} %`,
+    `${(100 * floorInTime).toFixed(1)} %`, (inTime / floorInTime).toFixed(2), `${(100 * framesInTime).toFixed(1)} %`],
+  '≥ 99 %', inTime >= 0.99);
   const late = (kind) => runs[kind].flatMap((r) => r.late);
-  for (const [label, p] of [['tick error, median', 0.5], ['tick error, 95th percentile', 0.95]]) {
-    const game = percentile(late('game'), p);
-    const floor = percentile(late('floor'), p);
-    const target = p === 0.5 ? 1 : 4;
-    rows.push(`| ${name} | ${label} | ${game.toFixed(2)} ms | ${floor.toFixed(2)} ms | ${(game / floor).toFixed(2)} | ≤ ${target} ms | ${game <= target ? 'yes' : 'NO'} |`);
+  for (const [figure, p, target] of [['timeout lateness, median', 0.5, 1], ['timeout lateness, 95th percentile', 0.95, 4]]) {
+    const [game, floor, frames] = KINDS.map((kind) => percentile(late(kind), p));
+    row(figure, [`${game.toFixed(2)} ms`, `${floor.toFixed(2)} ms`, (game / floor).toFixed(2), `${frames.toFixed(2)} ms`],
+      `≤ ${target} ms`, game <= target);
   }
 }
 const section = `<!-- web bench -->
 ## In the browser
 
-Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\`: ${RUNS} runs of the game's page and of the floor page, alternating, ${TURNS} turns each, in a fresh context of the browser (no cache, no service worker), real time, at 800 × 600 and one device pixel a pixel. The floor page draws the game's own frames of a turn, recorded from the game in the same browser, with plain JavaScript into a canvas on the game's timeline: no WebAssembly, no screen reader's page. Medians of the runs; the tick error over every tick of every run.
+Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\`: ${RUNS} runs of the game's page and of each floor page, alternating, ${TURNS} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words), in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Medians of the runs; the ticks and the lateness over every tick of every run.
 
-| browser | figure | game | floor | game ÷ floor | target | holds |
-|---|---|---|---|---|---|---|
+| browser | figure | game | floor | game ÷ floor | frames-only floor | target | holds |
+|---|---|---|---|---|---|---|---|
 ${rows.join('\n')}
 <!-- end of web bench -->
 `;

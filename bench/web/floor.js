@@ -1,15 +1,22 @@
 'use strict';
-// The floor: the game page's frames of a turn, as the bench recorded them, drawn again with plain
-// JavaScript into a canvas on the game's timeline, with nothing else: no WebAssembly, no game,
-// no page for screen readers. The first frame is drawn once the font is there; a click on the
-// canvas starts the ticks, as the game's first click does.
+// The floor: what the game's page must do, recorded from the game in the same browser and done
+// again with plain JavaScript on the game's timeline, with nothing else: no WebAssembly, no rules.
+// The page as the game built it, its canvas frames, and each change the game made to the page
+// for screen readers (the controls' captions, the spoken words), in the animation frame after the
+// tick where the game made it. With ?only=frames, the page without the controls and the words: the
+// canvas frames alone. The first frame is drawn once the font is there; a click on the canvas
+// starts the ticks, as the game's first click does.
 const FONT = '11px QuandrelaSans';
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];
 
 async function main() {
   const [recorded] = await Promise.all([
     fetch('frames.json').then((r) => r.json()), document.fonts.load(FONT)]);
-  const section = document.querySelector('.window');
+  const framesOnly = new URLSearchParams(location.search).get('only') === 'frames';
+  const desk = document.getElementById('desk');
+  desk.innerHTML = recorded.desk;
+  if (framesOnly) for (const part of desk.querySelectorAll('.nodes, #heard')) part.remove();
+  const section = desk.querySelector('.window');
   const canvas = section.querySelector('canvas');
   canvas.width = recorded.width;
   canvas.height = recorded.height;
@@ -18,11 +25,10 @@ async function main() {
   measure.font = FONT;
   const ascent = Math.round(measure.measureText('').fontBoundingBoxAscent);
 
-  function rect(x, y, w, h) { ctx.rect(x, y, w, h); }
   function draw(frame) {
     ctx.save();
     ctx.beginPath();
-    for (const area of frame.areas) rect(...area);
+    for (const area of frame.areas) ctx.rect(...area);
     ctx.clip();
     for (const op of frame.ops) {
       if (op[0] === 'fill') {
@@ -33,7 +39,7 @@ async function main() {
         const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
         ctx.save();
         ctx.beginPath();
-        rect(cx, cy, cw, ch);
+        ctx.rect(cx, cy, cw, ch);
         ctx.clip();
         ctx.font = FONT;
         ctx.fillStyle = colour;
@@ -44,22 +50,47 @@ async function main() {
     ctx.restore();
   }
 
+  // A change as recorded: the node by its path from the desk, and what it came to hold.
+  function apply([path, kind, name, value]) {
+    let node = desk;
+    for (const i of path) node = node.childNodes[i];
+    if (kind === 'text') node.data = value;
+    else if (kind === 'children') node.innerHTML = value;
+    else if (value === null) node.removeAttribute(name);
+    else node.setAttribute(name, value);
+  }
+
+  // One moment of the game: what it changed at once, then the frame and what it changed in each
+  // animation frame after.
+  function play(moment) {
+    const changes = framesOnly ? [] : moment.changes;
+    for (const change of changes.filter((c) => c.frame === 0)) apply(change.change);
+    let frame = 0;
+    const last = Math.max(0, ...changes.map((c) => c.frame));
+    const next = () => requestAnimationFrame(() => {
+      frame++;
+      if (frame === 1 && moment.frame) draw(moment.frame);
+      for (const change of changes.filter((c) => c.frame === frame)) apply(change.change);
+      if (frame < last) next();
+    });
+    next();
+  }
+
   draw(recorded.first);
   section.hidden = false;
   canvas.addEventListener('pointerdown', () => {
-    requestAnimationFrame(() => draw(recorded.click));
+    play(recorded.click);
     let tick = 0;
     let due = performance.now();
-    const next = () => {
+    const wait = () => {
       due += TICKS[tick % TICKS.length];
       setTimeout(() => {
-        const frame = recorded.ticks[tick % recorded.ticks.length];
+        play(recorded.ticks[tick % recorded.ticks.length]);
         tick++;
-        requestAnimationFrame(() => draw(frame));
-        next();
+        wait();
       }, Math.max(0, due - performance.now()));
     };
-    next();
+    wait();
   }, { once: true });
 }
 main();

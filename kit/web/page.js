@@ -33,7 +33,12 @@ const Quandrela = (() => {
   const errors = [];
   const alarms = new Map();
 
-  function colour(rgb) { return '#' + rgb.toString(16).padStart(6, '0'); }
+  const colours = new Map();  // the few colours the window draws in, as the canvas takes them
+  function colour(rgb) {
+    let style = colours.get(rgb);
+    if (style === undefined) colours.set(rgb, style = '#' + rgb.toString(16).padStart(6, '0'));
+    return style;
+  }
   function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
 
   function fontMetrics() {
@@ -132,9 +137,12 @@ const Quandrela = (() => {
       k *= 0.99;
     }
     const f = frameAt(win, k);
-    win.scale = k;
-    win.xs = axis(win.width, k, win.lines.x);
-    win.ys = axis(win.height, k, win.lines.y);
+    const xs = axis(win.width, k, win.lines.x);
+    const ys = axis(win.height, k, win.lines.y);
+    // The same map keeps the picture: at a whole multiple, a new line changes nothing.
+    const same = (a, b) => b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
+    const redraw = !same(xs, win.xs) || !same(ys, win.ys);
+    Object.assign(win, { scale: k, xs, ys });
     const px = (device) => device / dpr + 'px';
     const left = Math.max(0, Math.floor((room.width - f.width) / 2));
     const top = Math.max(0, Math.floor((room.height - f.height) / 2));
@@ -146,10 +154,11 @@ const Quandrela = (() => {
     const client = { left: px(f.side - f.line), top: px(f.top - f.line),
       width: px(win.xs[win.width]), height: px(win.ys[win.height]) };
     Object.assign(win.client.style, client);
-    win.canvas.width = win.xs[win.width];
-    win.canvas.height = win.ys[win.height];
     Object.assign(win.canvas.style, { width: client.width, height: client.height });
     for (const item of win.nodes) if (item.bounds) position(win, item);
+    if (!redraw) return;
+    win.canvas.width = xs[win.width];
+    win.canvas.height = ys[win.height];
     if (win.painted) Module._quandrela_paint(w, 1);
   }
 
@@ -331,11 +340,13 @@ const Quandrela = (() => {
     },
     fillRect(x, y, width, height, rgb) {
       const win = painting;
-      for (const [along, at, size] of [['x', x, width], ['y', y, height]]) {
-        if (size === 1 && !win.lines[along].has(at)) {
-          win.lines[along].add(at);
-          win.newLines = true;
-        }
+      if (width === 1 && !win.lines.x.has(x)) {
+        win.lines.x.add(x);
+        win.newLines = true;
+      }
+      if (height === 1 && !win.lines.y.has(y)) {
+        win.lines.y.add(y);
+        win.newLines = true;
       }
       const ctx = painting.ctx;
       ctx.fillStyle = colour(rgb);
