@@ -215,10 +215,12 @@ const Quandrela = (() => {
   }
 
   // A rectangle of client pixels as whole device pixels, added to the path.
-  function snapped(win, x, y, width, height) {
+  // A rectangle of client pixels given to the canvas in device pixels: as a path ('rect') or
+  // filled at once ('fillRect'), which takes the canvas no path.
+  function snapped(win, how, x, y, width, height) {
     const left = toDevice(win.xs, x);
     const top = toDevice(win.ys, y);
-    win.ctx.rect(left, top, toDevice(win.xs, x + width) - left, toDevice(win.ys, y + height) - top);
+    win.ctx[how](left, top, toDevice(win.xs, x + width) - left, toDevice(win.ys, y + height) - top);
   }
 
   function placeChildren(win, parent) {
@@ -321,7 +323,7 @@ const Quandrela = (() => {
       painting = win;
       win.ctx.save();
       win.ctx.beginPath();
-      for (const [x, y, width, height] of win.areas) snapped(win, x, y, width, height);
+      for (const [x, y, width, height] of win.areas) snapped(win, 'rect', x, y, width, height);
       win.areas = [];
       win.ctx.clip();
     },
@@ -350,9 +352,7 @@ const Quandrela = (() => {
       }
       const ctx = painting.ctx;
       ctx.fillStyle = colour(rgb);
-      ctx.beginPath();
-      snapped(painting, x, y, width, height);
-      ctx.fill();
+      snapped(painting, 'fillRect', x, y, width, height);
     },
     drawText(x, y, width, centre, clipX, clipY, clipWidth, clipHeight, text, rgb) {
       const ctx = painting.ctx;
@@ -361,7 +361,7 @@ const Quandrela = (() => {
       const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
       ctx.save();
       ctx.beginPath();
-      snapped(painting, clipX, clipY, clipWidth, clipHeight);
+      snapped(painting, 'rect', clipX, clipY, clipWidth, clipHeight);
       ctx.clip();
       ctx.font = (11 * k) + 'px QuandrelaSans';
       ctx.fillStyle = colour(rgb);
