@@ -170,7 +170,7 @@ function topLevel(events, names) {
 async function measure(browser, url, tracing) {
   const context = await browser.createBrowserContext();  // no cache, no service worker
   const page = await context.newPage();
-  await page.bringToFront();  // a page behind another has its timers held back and no frames
+  await page.bringToFront();  // a page behind another gets no frames
   await page.setViewport({ width: 640, height: 480, deviceScaleFactor: 1 });  // the window at its own size
   await page.evaluateOnNewDocument(instrument);
   await page.goto(url);

@@ -18,13 +18,9 @@ EM_JS(void, page_paint_area, (int window, int x, int y, int width, int height), 
 });
 EM_JS(void, page_begin_paint, (int window), { Quandrela.beginPaint(window); });
 EM_JS(void, page_end_paint, (int window), { Quandrela.endPaint(window); });
-EM_JS(void, page_fill_rect, (int x, int y, int width, int height, unsigned rgb), {
-  Quandrela.fillRect(x, y, width, height, rgb);
-});
-EM_JS(void, page_draw_text, (int x, int y, int width, int centre, int clip_x, int clip_y,
-                             int clip_width, int clip_height, const char* text, unsigned rgb), {
-  Quandrela.drawText(x, y, width, !!centre, clip_x, clip_y, clip_width, clip_height,
-                     UTF8ToString(text), rgb);
+EM_JS(void, page_draw, (const int* commands, int count, const char* text, int text_length), {
+  Quandrela.draw(HEAP32.subarray(commands >> 2, (commands >> 2) + count),
+                 HEAPU8.subarray(text, text + text_length));
 });
 EM_JS(int, page_text_width, (const char* text), { return Quandrela.textWidth(UTF8ToString(text)); });
 EM_JS(int, page_line_height, (), { return Quandrela.lineHeight(); });

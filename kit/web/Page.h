@@ -17,10 +17,11 @@ void page_paint_area(int window, int x, int y, int width, int height);
 void page_begin_paint(int window);
 void page_end_paint(int window);
 
-void page_fill_rect(int x, int y, int width, int height, unsigned rgb);
-// One line with its top at y, from x or centred in the width from x; nothing outside the clip.
-void page_draw_text(int x, int y, int width, int centre, int clip_x, int clip_y, int clip_width,
-                    int clip_height, const char* text, unsigned rgb);
+// A paint's drawing, handed over at once: count numbers of commands, each a fill (0, x, y,
+// width, height, rgb) or a line of text with its top at y, from x or centred in the width from
+// x, nothing of it outside the clip (1, x, y, width, centre, clip x, clip y, clip width, clip
+// height, rgb, and where its bytes lie in text: offset, length).
+void page_draw(const int* commands, int count, const char* text, int text_length);
 int page_text_width(const char* text);
 int page_line_height();
 

@@ -28,13 +28,26 @@ unsigned RgbOf(TColor color) {
 }  // namespace
 
 void WebCanvas::FillRect(const Rect& rect, TColor color) {
-  if (!rect.Empty()) page_fill_rect(rect.Left, rect.Top, rect.Width, rect.Height, RgbOf(color));
+  if (rect.Empty()) return;
+  const int rgb = static_cast<int>(RgbOf(color));
+  commands_.insert(commands_.end(), {0, rect.Left, rect.Top, rect.Width, rect.Height, rgb});
 }
 
 void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
                          TAlignment alignment, TColor color) {
-  page_draw_text(box.Left, box.Top, box.Width, alignment == TAlignment::taCenter, clip.Left,
-                 clip.Top, clip.Width, clip.Height, text.c_str(), RgbOf(color));
+  const int centre = alignment == TAlignment::taCenter ? 1 : 0;
+  const int rgb = static_cast<int>(RgbOf(color));
+  commands_.insert(commands_.end(),
+                   {1, box.Left, box.Top, box.Width, centre, clip.Left, clip.Top, clip.Width,
+                    clip.Height, rgb, static_cast<int>(text_.size()), static_cast<int>(text.size())});
+  text_ += text;
+}
+
+void WebCanvas::Flush() {
+  page_draw(commands_.data(), static_cast<int>(commands_.size()), text_.data(),
+            static_cast<int>(text_.size()));
+  commands_.clear();
+  text_.clear();
 }
 
 int WebCanvas::TextWidth(const std::string& text) {

@@ -2,13 +2,15 @@
 
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "kit/Canvas.h"
 
 namespace kit::web {
 
-// The page's canvas behind the kit's drawing, in the design's light palette. It measures the
-// window font, which the page has loaded before the game starts, at any time.
+// The page's canvas behind the kit's drawing, in the design's light palette. A paint's fills
+// and captions are kept and handed to the page at once, in one call rather than one each. It
+// measures the window font, which the page has loaded before the game starts, at any time.
 class WebCanvas : public Canvas {
  public:
   void FillRect(const Rect& rect, TColor color) override;
@@ -17,7 +19,12 @@ class WebCanvas : public Canvas {
   int TextWidth(const std::string& text) override;
   int LineHeight() override;
 
+  // Hands the page what was drawn since the last time.
+  void Flush();
+
  private:
+  std::vector<int> commands_;
+  std::string text_;
   std::unordered_map<std::string, int> widths_;
   int lineHeight_ = 0;
 };

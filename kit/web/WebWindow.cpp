@@ -138,6 +138,7 @@ void WebWindow::Paint(bool whole) {
   }
   page_begin_paint(number_);
   form_.Draw(canvas_, region);
+  canvas_.Flush();
   page_end_paint(number_);
   PlaceNodes();
 }

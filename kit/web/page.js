@@ -27,6 +27,7 @@ const OWN_SIZE = new URLSearchParams(location.search).get('size') === 'own';
 const Quandrela = (() => {
   const windows = [];
   const measure = document.createElement('canvas').getContext('2d');
+  const decoder = new TextDecoder();
   let metrics = null;  // the font's ascent and line height, once it is loaded
   let painting = null;
   let over = false;
@@ -339,6 +340,21 @@ const Quandrela = (() => {
         queueMicrotask(() => layout(w));
       }
       reveal(win);
+    },
+    // A paint's drawing as the game hands it over, one fill or line of text after another.
+    draw(commands, text) {
+      for (let i = 0; i < commands.length;) {
+        const c = commands;
+        if (c[i] === 0) {
+          this.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
+          i += 6;
+        } else {
+          const words = decoder.decode(text.subarray(c[i + 10], c[i + 10] + c[i + 11]));
+          this.drawText(c[i + 1], c[i + 2], c[i + 3], c[i + 4] === 1, c[i + 5], c[i + 6], c[i + 7],
+            c[i + 8], words, c[i + 9]);
+          i += 12;
+        }
+      }
     },
     fillRect(x, y, width, height, rgb) {
       const win = painting;
