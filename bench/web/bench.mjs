@@ -126,7 +126,7 @@ async function record(browser, origin) {
   });
   const box = await (await page.$('.window canvas')).boundingBox();
   await page.mouse.click(box.x + BOTTOM_CELL[0], box.y + BOTTOM_CELL[1]);
-  await new Promise((done) => setTimeout(done, TURNS * TURN_MS + 300));
+  await new Promise((done) => setTimeout(done, TURNS * TURN_MS + 1000));  // a late last tick too
   const { first, moments } = await page.evaluate(() => ({ first: window.__first, moments: window.__moments }));
   await page.close();
   // A turn's eighth tick changes nothing that is seen.
@@ -263,7 +263,7 @@ for (const [label, runs] of Object.entries(results)) {
   against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25);
   const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(runs[kind].map((r) => r.bytes)));
   row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, (bytes / floorBytes).toFixed(2),
-    `${framesBytes} B`], '≤ 49152 B (48 KB)', bytes <= 49152);
+    `${framesBytes} B`], '≤ 48,000 B', bytes <= 48000);
   const share = (kind) => {
     const all = runs[kind].flatMap((r) => r.inTime);
     return all.filter(Boolean).length / all.length;

@@ -16,6 +16,9 @@ from xserver import XServer  # noqa: E402
 # A board with one "End" in the row above the bottom one, and none at the bottom.
 SEED = 1
 TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orca says it
+# Seconds for the ending page's button to be said: the page ends once the reader has taken in
+# the last words, then the browser lays the ending page out and Orca reads it, on a busy machine.
+ENDING_TIMEOUT = 15
 
 
 class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
@@ -70,7 +73,7 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
         self.xserver.key(key)
         self.xserver.key(key)
         said = self.orca.wait_for(lambda said: any(s.startswith("New game") for s in said[before:]),
-                                  "the ending page's button")[before:]
+                                  "the ending page's button", timeout=ENDING_TIMEOUT)[before:]
         ending = next(i for i, s in enumerate(said) if s.startswith("New game"))
         self.assertIn(f"Column {end}, End", said[:ending], said)
 
