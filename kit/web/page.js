@@ -28,6 +28,12 @@ const Quandrela = (() => {
   const windows = [];
   const measure = document.createElement('canvas').getContext('2d');
   const decoder = new TextDecoder();
+  // A caption's UTF-8 as a string. Captions are short and mostly ASCII, which a decoder takes far
+  // longer to read than a plain loop.
+  function textOf(bytes) {
+    if (bytes.some((b) => b >= 0x80)) return decoder.decode(bytes);
+    return String.fromCharCode(...bytes);
+  }
   let metrics = null;  // the font's ascent and line height, once it is loaded
   let painting = null;
   let over = false;
@@ -349,7 +355,7 @@ const Quandrela = (() => {
           this.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
           i += 6;
         } else {
-          const words = decoder.decode(text.subarray(c[i + 10], c[i + 10] + c[i + 11]));
+          const words = textOf(text.subarray(c[i + 10], c[i + 10] + c[i + 11]));
           this.drawText(c[i + 1], c[i + 2], c[i + 3], c[i + 4] === 1, c[i + 5], c[i + 6], c[i + 7],
             c[i + 8], words, c[i + 9]);
           i += 12;
