@@ -20,7 +20,7 @@ def main(source, out):
     options.flavor = "woff2"
     options.drop_tables += ["FFTM"]  # the font editor's timestamps
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]  # copyright, names, version, licence
-    options.hinting = False  # no browser here reads it at the window's size
+    options.hinting = False  # Chromium and Firefox ESR draw the window the same without it
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=range(0x20, 0x7F))
     subsetter.subset(font)
