@@ -221,7 +221,6 @@ const Quandrela = (() => {
     });
   }
 
-  // A rectangle of client pixels as whole device pixels, added to the path.
   // A rectangle of client pixels given to the canvas in device pixels: as a path ('rect') or
   // filled at once ('fillRect'), which takes the canvas no path.
   function snapped(win, how, x, y, width, height) {

@@ -4,10 +4,6 @@ real pointer clicks and key presses sent through the XTest extension."""
 from Xlib import X, XK, Xatom, Xutil, display, error, protocol
 from Xlib.ext import xtest
 
-# The keysym names of the printable characters that are not their own name.
-_KEYSYM_NAMES = {":": "colon", "/": "slash", ".": "period", "?": "question", "=": "equal",
-                 "-": "minus", "&": "ampersand", "#": "numbersign", "_": "underscore"}
-
 
 class Image:
     """The pixels of a window, read with XGetImage."""
@@ -91,9 +87,9 @@ class XServer:
     def type(self, text):
         """Types printable ASCII as a player does, with Shift for the characters it takes."""
         for char in text:
-            keysym = XK.string_to_keysym(_KEYSYM_NAMES.get(char, char))
+            keysym = ord(char)  # a Latin-1 character's keysym is its code
             code = self._display.keysym_to_keycode(keysym)
-            if not keysym or not code:
+            if not 0x20 <= keysym < 0x7F or not code:
                 raise ValueError(f"no key for {char!r} on this keyboard")
             shifted = self._display.keycode_to_keysym(code, 0) != keysym
             self._tap(code, [self._keycode("Shift_L")] if shifted else [])

@@ -140,20 +140,12 @@ class Page:
                 return
 
     def _address_bar(self):
-        """The text field of the browser's own, outside any page, that has the focus."""
-        def focused_in(node):
-            for i in range(node.get_child_count()):
-                child = node.get_child_at_index(i)
-                if child is None or child.get_role() == Atspi.Role.DOCUMENT_WEB:
-                    continue
-                states = child.get_state_set()
-                if states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.EDITABLE):
-                    return child
-                if (found := focused_in(child)) is not None:
-                    return found
-            return None
+        """The browser's text field that has the focus: its address bar, over a blank page."""
+        def focused_text(a):
+            states = a.get_state_set()
+            return states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.EDITABLE)
         app = self._application()
-        return None if app is None else focused_in(app)
+        return None if app is None else self._find(app, focused_text)
 
     def _document(self):
         app = self._application()
