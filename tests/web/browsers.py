@@ -140,12 +140,21 @@ class Page:
                 return
 
     def _address_bar(self):
-        """The browser's text field that has the focus: its address bar, over a blank page."""
-        def focused_text(a):
-            states = a.get_state_set()
-            return states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.EDITABLE)
+        """The text field of the browser's own, outside any page, that has the focus. Not the
+        page's search of the bus: a blank page's document may itself be a focused text."""
+        def focused_in(node):
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is None or child.get_role() == Atspi.Role.DOCUMENT_WEB:
+                    continue
+                states = child.get_state_set()
+                if states.contains(Atspi.StateType.FOCUSED) and states.contains(Atspi.StateType.EDITABLE):
+                    return child
+                if (found := focused_in(child)) is not None:
+                    return found
+            return None
         app = self._application()
-        return None if app is None else self._find(app, focused_text)
+        return None if app is None else focused_in(app)
 
     def _document(self):
         app = self._application()
