@@ -19,6 +19,10 @@ TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orc
 # Seconds for the ending page's button to be said: the page ends once the reader has taken in
 # the last words, then the browser lays the ending page out and Orca reads it, on a busy machine.
 ENDING_TIMEOUT = 15
+# Seconds for the page to finish loading once the game's window is on the bus: Orca says which
+# mode it reads the page in once the document is no longer busy, and on a busy machine it takes in
+# the whole new document's events first.
+LOAD_TIMEOUT = 30
 
 
 class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
@@ -40,7 +44,8 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                             typed_by=self.xserver)
                 self.addCleanup(page.close)
                 # The player starts once Orca has said that it passes the keys on.
-                self.orca.wait_for(lambda said: "Focus mode" in said[opened:], "focus mode")
+                self.orca.wait_for(lambda said: "Focus mode" in said[opened:], "focus mode",
+                                  timeout=LOAD_TIMEOUT)
                 self.play_to_the_end(page)
                 page.close()
 
