@@ -156,7 +156,7 @@ void DrawChildren(const TWinControl& holder, int left, int top, const Rect& clip
                   const Region& region, const Rect& reach) {
   for (const TControl* child : holder.Children) {
     if (!child->Visible) continue;
-    const Rect box{left + child->Left, top + child->Top, child->Width, child->Height};
+    const Rect box = child->Bounds().Translated(left, top);
     const Rect shown = box.Intersected(clip);
     if (!reach.Intersects(shown) || !Intersects(region, shown)) continue;
     child->Paint(canvas, box, shown, region);

@@ -49,6 +49,8 @@ class TControl : public TObject {
 
   // A click from the user, handled through the application's dispatch point.
   void Click();
+  // Its place and size in its parent.
+  Rect Bounds() const { return {Left, Top, Width, Height}; }
 
   // What it holds, if it holds controls.
   virtual const TWinControl* Holder() const { return nullptr; }

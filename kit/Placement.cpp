@@ -3,11 +3,16 @@
 namespace kit {
 
 Rect BoundsInWindow(const TControl& control) {
-  Rect bounds{control.Left, control.Top, control.Width, control.Height};
+  Rect bounds = control.Bounds();
   for (const TControl* holder = control.Parent; holder && holder->Parent; holder = holder->Parent) {
     bounds = bounds.Translated(holder->Left, holder->Top);
   }
   return bounds;
+}
+
+Rect ClientArea(const TForm& form) {
+  const FrameSize frame;
+  return {0, 0, form.Width - frame.Left - frame.Right, form.Height - frame.Top - frame.Bottom};
 }
 
 bool Shown(const TControl& control) {
@@ -20,8 +25,7 @@ bool Shown(const TControl& control) {
 TControl* ControlAt(const TWinControl& holder, int x, int y) {
   for (auto child = holder.Children.rbegin(); child != holder.Children.rend(); ++child) {
     TControl& control = **child;
-    const Rect bounds{control.Left, control.Top, control.Width, control.Height};
-    if (!control.Visible || !bounds.Contains(x, y)) continue;
+    if (!control.Visible || !control.Bounds().Contains(x, y)) continue;
     if (const TWinControl* inner = control.Holder()) {
       if (TControl* hit = ControlAt(*inner, x - control.Left, y - control.Top)) return hit;
     }

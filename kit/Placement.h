@@ -10,6 +10,10 @@ struct FrameSize {
   int Left = 4, Top = 23, Right = 4, Bottom = 4;
 };
 
+// A form's client area: what the frame leaves of its outer Left, Top, Width and Height, at the
+// client area's own origin.
+Rect ClientArea(const TForm& form);
+
 // Where a control lies in its window's client area: its own bounds, whatever covers them.
 Rect BoundsInWindow(const TControl& control);
 

@@ -83,8 +83,8 @@ void Game::MoveChoice(int step) {
 
 void Game::KeyDown(kit::TKey key) {
   controls_.Window->Caption = IntToStr(key);
-  if (key == kit::VK_LEFT) MoveChoiceLeft();
-  if (key == kit::VK_RIGHT) MoveChoiceRight();
+  if (key == kit::vk::Left) MoveChoiceLeft();
+  if (key == kit::vk::Right) MoveChoiceRight();
 }
 
 void Game::ShowChosenColumn() { controls_.Window->Caption = IntToStr(ChosenColumn); }

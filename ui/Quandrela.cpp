@@ -155,7 +155,7 @@ void TForm1::Timer1Timer(kit::TObject*) {
 
 void TForm1::FormKeyDown(kit::TObject*, kit::TKey& Key, kit::TShiftState) {
   Game.KeyDown(Key);
-  if (Key == kit::VK_LEFT || Key == kit::VK_RIGHT) Tell(Heard::ColumnAndCell);
+  if (Key == kit::vk::Left || Key == kit::vk::Right) Tell(Heard::ColumnAndCell);
 }
 
 void TForm1::StaticText60Click(kit::TObject*) {

@@ -23,11 +23,11 @@ FormWindow::FormWindow(TForm& form) : form_(form) {
 
 FormWindow::~FormWindow() { form_.Attach(nullptr); }
 
-// Left, Top, Width and Height of a form are those of its outer frame.
+// Left and Top of a form are those of its outer frame, as a window manager places a window.
 void FormWindow::PlaceFrame() {
-  FrameSize frame;
   move(form_.Left, form_.Top);
-  resize(form_.Width - frame.Left - frame.Right, form_.Height - frame.Top - frame.Bottom);
+  const Rect client = ClientArea(form_);
+  resize(client.Width, client.Height);
 }
 
 void FormWindow::Invalidate(const Rect& rect) {

@@ -9,19 +9,24 @@ namespace {
 const std::unordered_map<int, TKey>& Table() {
   static const std::unordered_map<int, TKey> table = [] {
     std::unordered_map<int, TKey> t = {
-        {Qt::Key_Backspace, 0x08}, {Qt::Key_Tab, 0x09},      {Qt::Key_Backtab, 0x09},
-        {Qt::Key_Clear, 0x0C},     {Qt::Key_Return, 0x0D},   {Qt::Key_Enter, 0x0D},
-        {Qt::Key_Shift, 0x10},     {Qt::Key_Control, 0x11},  {Qt::Key_Alt, 0x12},
-        {Qt::Key_AltGr, 0x12},     {Qt::Key_Pause, 0x13},    {Qt::Key_CapsLock, 0x14},
-        {Qt::Key_Escape, 0x1B},    {Qt::Key_PageUp, 0x21},   {Qt::Key_PageDown, 0x22},
-        {Qt::Key_End, 0x23},       {Qt::Key_Home, 0x24},     {Qt::Key_Left, 0x25},
-        {Qt::Key_Up, 0x26},        {Qt::Key_Right, 0x27},    {Qt::Key_Down, 0x28},
-        {Qt::Key_Print, 0x2C},     {Qt::Key_Insert, 0x2D},   {Qt::Key_Delete, 0x2E},
-        {Qt::Key_Help, 0x2F},      {Qt::Key_Meta, 0x5B},     {Qt::Key_Super_L, 0x5B},
-        {Qt::Key_Super_R, 0x5C},   {Qt::Key_Menu, 0x5D},     {Qt::Key_NumLock, 0x90},
-        {Qt::Key_ScrollLock, 0x91},
+        {Qt::Key_Backspace, vk::Back},   {Qt::Key_Tab, vk::Tab},
+        {Qt::Key_Backtab, vk::Tab},      {Qt::Key_Clear, vk::Clear},
+        {Qt::Key_Return, vk::Return},    {Qt::Key_Enter, vk::Return},
+        {Qt::Key_Shift, vk::Shift},      {Qt::Key_Control, vk::Control},
+        {Qt::Key_Alt, vk::Menu},         {Qt::Key_AltGr, vk::Menu},
+        {Qt::Key_Pause, vk::Pause},      {Qt::Key_CapsLock, vk::Capital},
+        {Qt::Key_Escape, vk::Escape},    {Qt::Key_PageUp, vk::Prior},
+        {Qt::Key_PageDown, vk::Next},    {Qt::Key_End, vk::End},
+        {Qt::Key_Home, vk::Home},        {Qt::Key_Left, vk::Left},
+        {Qt::Key_Up, vk::Up},            {Qt::Key_Right, vk::Right},
+        {Qt::Key_Down, vk::Down},        {Qt::Key_Print, vk::Snapshot},
+        {Qt::Key_Insert, vk::Insert},    {Qt::Key_Delete, vk::Delete},
+        {Qt::Key_Help, vk::Help},        {Qt::Key_Meta, vk::LWin},
+        {Qt::Key_Super_L, vk::LWin},     {Qt::Key_Super_R, vk::RWin},
+        {Qt::Key_Menu, vk::Apps},        {Qt::Key_NumLock, vk::NumLock},
+        {Qt::Key_ScrollLock, vk::Scroll},
     };
-    for (int i = 0; i < 24; ++i) t[Qt::Key_F1 + i] = static_cast<TKey>(0x70 + i);
+    for (int i = 0; i < 24; ++i) t[Qt::Key_F1 + i] = static_cast<TKey>(vk::F1 + i);
     return t;
   }();
   return table;
@@ -33,11 +38,7 @@ const std::unordered_map<int, TKey>& Table() {
 std::optional<TKey> VirtualKeyOf(const QKeyEvent& event) {
   const int key = event.key();
   if (key >= ' ' && key <= '~') {
-    const char typed = static_cast<char>(key);
-    if (event.modifiers() & Qt::KeypadModifier) {
-      if (auto code = KeypadKeyOfCharacter(typed)) return code;
-    }
-    return KeyOfCharacter(typed);
+    return KeyOfTypedCharacter(static_cast<char>(key), event.modifiers() & Qt::KeypadModifier);
   }
   auto found = Table().find(key);
   if (found == Table().end()) return std::nullopt;

@@ -1,24 +1,20 @@
 #include "kit/qt/Palette.h"
 
+#include "kit/DesignPalette.h"
+
 namespace kit::qt {
 
 QPalette DesignPalette() {
-  const QColor face(0xef, 0xef, 0xef);
+  const QColor face = ToQColor(DesignFace);
+  const QColor mid(0xb8, 0xb8, 0xb8);  // Qt's own, between the face and the shadow
   // Window text, button, light, dark, mid, text, bright text, base, window.
-  return QPalette(Qt::black, face, Qt::white, QColor(0x9f, 0x9f, 0x9f), QColor(0xb8, 0xb8, 0xb8),
-                  Qt::black, Qt::white, Qt::white, face);
+  return QPalette(ToQColor(clWindowText), face, ToQColor(clBtnHighlight), ToQColor(clBtnShadow),
+                  mid, ToQColor(clWindowText), Qt::white, Qt::white, face);
 }
 
-QColor ToQColor(TColor color, const QPalette& palette) {
-  switch (color) {
-    case clWindowText: return palette.color(QPalette::Active, QPalette::WindowText);
-    case clBtnFace: return palette.color(QPalette::Active, QPalette::Button);
-    case clBtnShadow: return palette.color(QPalette::Active, QPalette::Dark);
-    case clBtnHighlight: return palette.color(QPalette::Active, QPalette::Light);
-    default: break;
-  }
-  if (IsSystemColor(color)) return palette.color(QPalette::Active, QPalette::Window);
-  return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+QColor ToQColor(TColor color) {
+  const TColor drawn = DesignColor(color);
+  return QColor(RedOf(drawn), GreenOf(drawn), BlueOf(drawn));
 }
 
 }  // namespace kit::qt

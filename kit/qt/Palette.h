@@ -7,12 +7,10 @@
 
 namespace kit::qt {
 
-// The light palette that the design's fixed light backgrounds were chosen against, Qt's own
-// default. The windows take it whatever the desktop's scheme, so that text in clWindowText and
-// the group box's etched frame stay readable on them under a dark scheme too.
+// The design's light palette as Qt's: the windows take it whatever the desktop's scheme.
 QPalette DesignPalette();
 
-// A colour value as Qt draws it; system colours come from the palette.
-QColor ToQColor(TColor color, const QPalette& palette);
+// A colour value as Qt draws it, system colours in the design's light scheme.
+QColor ToQColor(TColor color);
 
 }  // namespace kit::qt

@@ -8,10 +8,6 @@
 namespace kit::qt {
 namespace {
 
-// The levels and the score take a new number every turn, so past this many captions the
-// layouts start again.
-constexpr std::size_t KeptCaptions = 256;
-
 QRect ToQRect(const Rect& rect) { return {rect.Left, rect.Top, rect.Width, rect.Height}; }
 
 }  // namespace
@@ -21,26 +17,24 @@ QtCanvas::QtCanvas(const QWidget& widget) : widget_(widget) { FontChanged(); }
 void QtCanvas::FontChanged() {
   font_ = widget_.font();
   lineHeight_ = QFontMetrics(font_).height();
-  captions_.clear();
+  captions_.Clear();
 }
 
 const QtCanvas::Caption& QtCanvas::LaidOut(const std::string& text) {
-  auto known = captions_.find(text);
-  if (known != captions_.end()) return known->second;
-  if (captions_.size() >= KeptCaptions) captions_.clear();
-  const QString caption = QString::fromStdString(text);
-  QStaticText layout(caption);
-  layout.setTextFormat(Qt::PlainText);
-  QTextOption option(Qt::AlignLeft);
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.prepare(QTransform(), font_);
-  const int width = QFontMetrics(font_).horizontalAdvance(caption);
-  return captions_.emplace(text, Caption{std::move(layout), width}).first->second;
+  return captions_.Of(text, [this](const std::string& utf8) {
+    const QString caption = QString::fromStdString(utf8);
+    QStaticText layout(caption);
+    layout.setTextFormat(Qt::PlainText);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.prepare(QTransform(), font_);
+    return Caption{std::move(layout), QFontMetrics(font_).horizontalAdvance(caption)};
+  });
 }
 
 void QtCanvas::FillRect(const Rect& rect, TColor color) {
-  if (!rect.Empty()) painter_->fillRect(ToQRect(rect), ToQColor(color, widget_.palette()));
+  if (!rect.Empty()) painter_->fillRect(ToQRect(rect), ToQColor(color));
 }
 
 // A caption that does not fit in clip is clipped to it, as drawText clips it to its box.
@@ -57,7 +51,7 @@ void QtCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& te
     painter_->setClipRect(within, Qt::IntersectClip);
   }
   if (painter_->font() != font_) painter_->setFont(font_);
-  painter_->setPen(ToQColor(color, widget_.palette()));
+  painter_->setPen(ToQColor(color));
   painter_->drawStaticText(at, caption.Layout);
   if (clipped) painter_->restore();
 }

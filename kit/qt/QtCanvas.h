@@ -5,15 +5,13 @@
 #include <QStaticText>
 #include <QWidget>
 #include <string>
-#include <unordered_map>
 
+#include "kit/CaptionCache.h"
 #include "kit/Canvas.h"
 
 namespace kit::qt {
 
-// The kit's canvas on a QPainter, in a widget's font and palette. Each caption is
-// laid out and measured once: the board's cells take the same few captions turn after turn, and
-// shaping a text costs more than drawing it.
+// The kit's canvas on a QPainter, in a widget's font, with each caption laid out and measured once.
 class QtCanvas : public Canvas {
  public:
   explicit QtCanvas(const QWidget& widget);
@@ -40,7 +38,7 @@ class QtCanvas : public Canvas {
   QFont font_;
   int lineHeight_;
   QPainter* painter_ = nullptr;
-  std::unordered_map<std::string, Caption> captions_;
+  CaptionCache<Caption> captions_;
 };
 
 }  // namespace kit::qt

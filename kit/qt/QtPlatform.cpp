@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "kit/Application.h"
+#include "kit/WindowFont.h"
 #include "kit/qt/AccessibleForm.h"
 #include "kit/qt/DisplayLoss.h"
 #include "kit/qt/PreciseScheduler.h"
@@ -14,8 +15,8 @@
 namespace kit::qt {
 
 QFont WindowFont() {
-  QFont font("Liberation Sans");
-  font.setPixelSize(11);
+  QFont font(WindowFontFamily);
+  font.setPixelSize(WindowFontPixels);
   font.setStyleHint(QFont::SansSerif);
   return font;
 }

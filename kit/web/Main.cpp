@@ -8,6 +8,7 @@
 #include "kit/Application.h"
 #include "kit/Program.h"
 #include "kit/Random.h"
+#include "kit/web/KeyNames.h"
 #include "kit/web/Page.h"
 #include "kit/web/WebPlatform.h"
 #include "kit/web/WebScheduler.h"
@@ -51,10 +52,14 @@ EMSCRIPTEN_KEEPALIVE void quandrela_release(int window, int x, int y) {
   if (kit::TForm* form = FormOf(window)) form->Release(x, y);
 }
 
-// A key that types no character, by its virtual-key code.
-EMSCRIPTEN_KEEPALIVE void quandrela_key(int window, int key, int shift) {
-  if (kit::TForm* form = FormOf(window); form && key > 0 && key < 0x100) {
-    form->KeyDown(static_cast<kit::TKey>(key), static_cast<kit::TShiftState>(shift));
+// A key that types no character, by the name the page holds for it; one the game has no code
+// for is ignored.
+EMSCRIPTEN_KEEPALIVE void quandrela_key(int window, int right_hand, int shift) {
+  kit::TForm* form = FormOf(window);
+  char name[32];
+  page_key_name(name, sizeof name);
+  if (auto key = kit::web::KeyOfName(name, right_hand != 0); form && key) {
+    form->KeyDown(*key, static_cast<kit::TShiftState>(shift));
   }
 }
 
@@ -62,10 +67,9 @@ EMSCRIPTEN_KEEPALIVE void quandrela_key(int window, int key, int shift) {
 EMSCRIPTEN_KEEPALIVE void quandrela_character(int window, int character, int keypad, int shift) {
   kit::TForm* form = FormOf(window);
   if (!form || character < ' ' || character > '~') return;
-  const char typed = static_cast<char>(character);
-  auto key = keypad ? kit::KeypadKeyOfCharacter(typed) : std::nullopt;
-  if (!key) key = kit::KeyOfCharacter(typed);
-  if (key) form->KeyDown(*key, static_cast<kit::TShiftState>(shift));
+  if (auto key = kit::KeyOfTypedCharacter(static_cast<char>(character), keypad != 0)) {
+    form->KeyDown(*key, static_cast<kit::TShiftState>(shift));
+  }
 }
 
 EMSCRIPTEN_KEEPALIVE void quandrela_close(int window) {

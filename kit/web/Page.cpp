@@ -4,6 +4,10 @@
 #include <emscripten.h>
 
 // clang-format off
+EM_JS(void, page_set_window_style, (int font_pixels, int frame_left, int frame_top,
+                                    int frame_right, int frame_bottom), {
+  Quandrela.setWindowStyle(font_pixels, frame_left, frame_top, frame_right, frame_bottom);
+});
 EM_JS(void, page_new_window, (int window), { Quandrela.newWindow(window); });
 EM_JS(void, page_set_title, (int window, const char* title), {
   Quandrela.setTitle(window, UTF8ToString(title));
@@ -43,6 +47,9 @@ EM_JS(void, page_show_error, (const char* title, const char* message), {
   Quandrela.showError(UTF8ToString(title), UTF8ToString(message));
 });
 EM_JS(void, page_game_over, (), { Quandrela.gameOver(); });
+EM_JS(void, page_key_name, (char* buffer, int size), {
+  stringToUTF8(Quandrela.keyName(), buffer, size);
+});
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_JS(void, page_wake_after, (int alarm, double milliseconds), {
   Quandrela.wakeAfter(alarm, milliseconds);

@@ -5,6 +5,9 @@
 // for it; flags are 0 or 1.
 extern "C" {
 
+// Every window's font size, in client pixels, and the frame around its client area.
+void page_set_window_style(int font_pixels, int frame_left, int frame_top, int frame_right,
+                           int frame_bottom);
 // A window of the page, hidden until it is shown and drawn.
 void page_new_window(int window);
 void page_set_title(int window, const char* title);
@@ -37,6 +40,9 @@ void page_announce(const char* message);
 void page_show_error(const char* title, const char* message);
 // The game is over: the windows go, and the page offers a new game.
 void page_game_over();
+
+// The name of the key just pressed that types no character, cut to fit size bytes.
+void page_key_name(char* buffer, int size);
 
 double page_now();  // milliseconds, monotonic
 // Calls quandrela_wake(alarm) once the time has passed; a new call replaces the old one.

@@ -1,42 +1,29 @@
 #include "kit/web/WebCanvas.h"
 
+#include "kit/DesignPalette.h"
 #include "kit/web/Page.h"
 
 namespace kit::web {
 namespace {
 
-// The levels and the score take a new number every turn, so past this many captions the
-// widths start again.
-constexpr std::size_t KeptWidths = 256;
-
-// 0xRRGGBB, with the system colours of the desktop's light scheme.
-unsigned RgbOf(TColor color) {
-  switch (color) {
-    case clWindowText:
-      return 0x000000;
-    case clBtnShadow:
-      return 0x9f9f9f;
-    case clBtnHighlight:
-      return 0xffffff;
-    default:
-      break;
-  }
-  if (IsSystemColor(color)) return 0xefefef;  // the button face, which is the window's too
-  return static_cast<unsigned>(RedOf(color) << 16 | GreenOf(color) << 8 | BlueOf(color));
+// 0xRRGGBB, as the page writes a colour.
+int RgbOf(TColor color) {
+  const TColor drawn = DesignColor(color);
+  return RedOf(drawn) << 16 | GreenOf(drawn) << 8 | BlueOf(drawn);
 }
 
 }  // namespace
 
 void WebCanvas::FillRect(const Rect& rect, TColor color) {
   if (rect.Empty()) return;
-  const int rgb = static_cast<int>(RgbOf(color));
+  const int rgb = RgbOf(color);
   commands_.insert(commands_.end(), {0, rect.Left, rect.Top, rect.Width, rect.Height, rgb});
 }
 
 void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
                          TAlignment alignment, TColor color) {
   const int centre = alignment == TAlignment::taCenter ? 1 : 0;
-  const int rgb = static_cast<int>(RgbOf(color));
+  const int rgb = RgbOf(color);
   commands_.insert(commands_.end(),
                    {1, box.Left, box.Top, box.Width, centre, clip.Left, clip.Top, clip.Width,
                     clip.Height, rgb, static_cast<int>(text_.size()), static_cast<int>(text.size())});
@@ -51,10 +38,7 @@ void WebCanvas::Flush() {
 }
 
 int WebCanvas::TextWidth(const std::string& text) {
-  auto known = widths_.find(text);
-  if (known != widths_.end()) return known->second;
-  if (widths_.size() >= KeptWidths) widths_.clear();
-  return widths_.emplace(text, page_text_width(text.c_str())).first->second;
+  return widths_.Of(text, [](const std::string& caption) { return page_text_width(caption.c_str()); });
 }
 
 int WebCanvas::LineHeight() {

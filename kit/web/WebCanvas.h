@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "kit/CaptionCache.h"
 #include "kit/Canvas.h"
 
 namespace kit::web {
@@ -25,7 +25,7 @@ class WebCanvas : public Canvas {
  private:
   std::vector<int> commands_;
   std::string text_;
-  std::unordered_map<std::string, int> widths_;
+  CaptionCache<int> widths_;
   int lineHeight_ = 0;
 };
 

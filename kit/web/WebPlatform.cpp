@@ -1,9 +1,16 @@
 #include "kit/web/WebPlatform.h"
 
+#include "kit/Placement.h"
+#include "kit/WindowFont.h"
 #include "kit/web/Page.h"
 #include "kit/web/WebScheduler.h"
 
 namespace kit::web {
+
+void WebPlatform::Initialize() {
+  const FrameSize frame;
+  page_set_window_style(WindowFontPixels, frame.Left, frame.Top, frame.Right, frame.Bottom);
+}
 
 void WebPlatform::Realize(TForm& form) {
   const int number = static_cast<int>(windows_.size());

@@ -12,7 +12,7 @@ namespace kit::web {
 // own event loop and clock.
 class WebPlatform : public Platform {
  public:
-  void Initialize() override {}
+  void Initialize() override;
   void Realize(TForm& form) override;
   void Release(TForm& form) override;
   void Show(TForm& form) override;

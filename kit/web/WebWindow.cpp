@@ -26,7 +26,7 @@ const char* RoleName(Role role) {
 WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
   page_new_window(number_);
   page_set_title(number_, form_.Caption.Get().c_str());
-  const Rect client = Client();
+  const Rect client = ClientArea(form_);
   page_set_client_size(number_, client.Width, client.Height);
   order_ = ReadingOrder();
   for (const auto& [control, parent] : order_) {
@@ -40,12 +40,6 @@ WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
 }
 
 WebWindow::~WebWindow() { form_.Attach(nullptr); }
-
-// Left, Top, Width and Height of a form are those of its outer frame.
-Rect WebWindow::Client() const {
-  const FrameSize frame;
-  return {0, 0, form_.Width - frame.Left - frame.Right, form_.Height - frame.Top - frame.Bottom};
-}
 
 // Every control with its holder, as a screen reader reads them: each holder before what it holds.
 std::vector<std::pair<TControl*, TControl*>> WebWindow::ReadingOrder() const {
@@ -109,7 +103,7 @@ void WebWindow::FormChanged(Aspect aspect) {
       page_set_title(number_, form_.Caption.Get().c_str());
       break;
     case Aspect::Bounds: {
-      const Rect client = Client();
+      const Rect client = ClientArea(form_);
       page_set_client_size(number_, client.Width, client.Height);
       break;
     }
@@ -118,7 +112,7 @@ void WebWindow::FormChanged(Aspect aspect) {
       break;
     case Aspect::Color:
     case Aspect::FontColor:
-      Invalidate(Client());
+      Invalidate(ClientArea(form_));
       break;
   }
 }
@@ -130,7 +124,7 @@ void WebWindow::NameChanged(TControl& control) {
 }
 
 void WebWindow::Paint(bool whole) {
-  Region region = whole ? Region{Client()} : std::move(due_);
+  Region region = whole ? Region{ClientArea(form_)} : std::move(due_);
   due_.clear();
   frameAsked_ = false;
   for (const Rect& rect : region) {

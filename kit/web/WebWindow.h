@@ -37,7 +37,6 @@ class WebWindow : public FormView {
     bool Shown;
   };
 
-  Rect Client() const;
   std::vector<std::pair<TControl*, TControl*>> ReadingOrder() const;
   int NodeOf(const TControl* control) const;  // -1 for the window itself
   void PlaceNodes();

@@ -3,19 +3,9 @@
 // the controls mirrored for screen readers, the spoken words, the error box and the ending. The
 // game's script calls Quandrela's functions and is called back through Module.
 
-// The window font, which the page ships; its size and the frame around the client area are the
-// desktop's.
-const FONT = '11px QuandrelaSans';
-const FRAME = { left: 4, top: 23, right: 4, bottom: 4 };
+// The window font, which the page ships; the game gives its size and the window's frame.
+const FONT_FAMILY = 'QuandrelaSans';
 
-// Keys that type no character, by KeyboardEvent.key, as Windows virtual-key codes.
-const KEYS = {
-  Backspace: 8, Tab: 9, Clear: 12, Enter: 13, Shift: 16, Control: 17, Alt: 18, AltGraph: 18,
-  Pause: 19, CapsLock: 20, Escape: 27, PageUp: 33, PageDown: 34, End: 35, Home: 36,
-  ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, PrintScreen: 44, Insert: 45,
-  Delete: 46, Help: 47, Meta: 91, ContextMenu: 93, NumLock: 144, ScrollLock: 145,
-};
-for (let i = 1; i <= 24; i++) KEYS['F' + i] = 111 + i;
 // The browser keeps these, and every key with Ctrl, Alt or Meta: reload, full screen, its tools
 // and its shortcuts. Every other key is the game's alone, as on the desktop.
 const BROWSER_KEYS = new Set(['F5', 'F11', 'F12']);
@@ -34,8 +24,12 @@ const Quandrela = (() => {
     if (bytes.some((b) => b >= 0x80)) return decoder.decode(bytes);
     return String.fromCharCode(...bytes);
   }
+  let fontPixels = 0;
+  let font = '';  // the window font as the canvas takes it
+  let frame = null;  // the frame around a window's client area, in client pixels
   let metrics = null;  // the font's ascent and line height, once it is loaded
   let painting = null;
+  let keyName = '';  // the key being handed to the game, which reads its name
   let over = false;
   const errors = [];
   const alarms = new Map();
@@ -46,11 +40,16 @@ const Quandrela = (() => {
     if (style === undefined) colours.set(rgb, style = '#' + rgb.toString(16).padStart(6, '0'));
     return style;
   }
+  // A key that types no character, by its name, which the game reads back.
+  function pressKey(w, name, rightHand, shiftState) {
+    keyName = name;
+    Module._quandrela_key(w, rightHand ? 1 : 0, shiftState);
+  }
   function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
 
   function fontMetrics() {
     if (!metrics) {
-      measure.font = FONT;
+      measure.font = font;
       const m = measure.measureText('');
       metrics = {
         ascent: Math.round(m.fontBoundingBoxAscent),
@@ -118,8 +117,8 @@ const Quandrela = (() => {
   // The window's frame in device pixels at k device pixels a client pixel.
   function frameAt(win, k) {
     const line = Math.max(1, Math.round(k));
-    const side = Math.max(line, Math.round(FRAME.left * k));
-    const top = Math.max(line + 1, Math.round(FRAME.top * k));
+    const side = Math.max(line, Math.round(frame.left * k));
+    const top = Math.max(line + 1, Math.round(frame.top * k));
     const width = side * 2 + Math.round(win.width * k);
     const height = top + side + Math.round(win.height * k);
     return { line, side, top, width, height, gap: Math.round(3 * k) };
@@ -134,8 +133,8 @@ const Quandrela = (() => {
     const dpr = window.devicePixelRatio || 1;
     const room = { width: document.documentElement.clientWidth * dpr,
       height: document.documentElement.clientHeight * dpr };
-    const most = Math.min(room.width / (win.width + FRAME.left + FRAME.right),
-      room.height / (win.height + FRAME.top + FRAME.bottom));
+    const most = Math.min(room.width / (win.width + frame.left + frame.right),
+      room.height / (win.height + frame.top + frame.bottom));
     let k = OWN_SIZE ? Math.min(dpr, most) : (most >= 1 && dpr < 2 ? Math.floor(most) : most);
     if (!(k > 0)) k = 1;
     while (k > 0.1) {
@@ -213,7 +212,7 @@ const Quandrela = (() => {
         const at = swiped ? { x: -1, y: -1 } : clientPoint(win, e);
         Module._quandrela_release(w, at.x, at.y);
       }
-      if (swiped) Module._quandrela_key(w, dx < 0 ? KEYS.ArrowLeft : KEYS.ArrowRight, 0);
+      if (swiped) pressKey(w, dx < 0 ? 'ArrowLeft' : 'ArrowRight', false, 0);
     });
     section.addEventListener('pointercancel', () => {
       if (start?.onCanvas) Module._quandrela_release(w, -1, -1);
@@ -264,8 +263,8 @@ const Quandrela = (() => {
     if (e.key.length === 1) {
       Module._quandrela_character(w, e.key.charCodeAt(0), e.code.startsWith('Numpad') ? 1 : 0,
         shift(e));
-    } else if (e.key in KEYS) {
-      Module._quandrela_key(w, e.code === 'MetaRight' ? 92 : KEYS[e.key], shift(e));
+    } else {
+      pressKey(w, e.key, e.location === KeyboardEvent.DOM_KEY_LOCATION_RIGHT, shift(e));
     }
   });
   // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or a
@@ -280,6 +279,13 @@ const Quandrela = (() => {
   })();
 
   return {
+    keyName() { return keyName; },
+    setWindowStyle(pixels, left, top, right, bottom) {
+      fontPixels = pixels;
+      font = pixels + 'px ' + FONT_FAMILY;
+      frame = { left, top, right, bottom };
+      metrics = null;
+    },
     newWindow(w) {
       const section = document.getElementById('window').content.firstElementChild.cloneNode(true);
       const win = {
@@ -378,19 +384,19 @@ const Quandrela = (() => {
     drawText(x, y, width, centre, clipX, clipY, clipWidth, clipHeight, text, rgb) {
       const ctx = painting.ctx;
       const k = painting.scale;
-      measure.font = FONT;
+      measure.font = font;
       const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
       ctx.save();
       ctx.beginPath();
       snapped(painting, 'rect', clipX, clipY, clipWidth, clipHeight);
       ctx.clip();
-      ctx.font = (11 * k) + 'px QuandrelaSans';
+      ctx.font = (fontPixels * k) + 'px ' + FONT_FAMILY;
       ctx.fillStyle = colour(rgb);
       ctx.fillText(text, toDevice(painting.xs, left), toDevice(painting.ys, y) + fontMetrics().ascent * k);
       ctx.restore();
     },
     textWidth(text) {
-      measure.font = FONT;
+      measure.font = font;
       return Math.round(measure.measureText(text).width);
     },
     lineHeight() { return fontMetrics().lineHeight; },
@@ -493,7 +499,7 @@ function cannotRun(why) {
 
 var Module = {
   onRuntimeInitialized() {
-    document.fonts.load(FONT).then(() => Module._quandrela_start(),
+    document.fonts.load('1em ' + FONT_FAMILY).then(() => Module._quandrela_start(),
       () => cannotRun('The game could not load its font.'));
   },
   onAbort() { cannotRun('The game stopped: this browser could not run it.'); },

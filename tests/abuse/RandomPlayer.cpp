@@ -56,7 +56,7 @@ void RandomPlayer::ClickBottomCell() {
 // about every 33 ms, and a burst may also arrive all at once.
 void RandomPlayer::PressKeys() {
   const std::uint32_t kind = choices_.Below(8);
-  kit::TKey key = kind < 3   ? (choices_.OneIn(2) ? kit::VK_LEFT : kit::VK_RIGHT)
+  kit::TKey key = kind < 3   ? (choices_.OneIn(2) ? kit::vk::Left : kit::vk::Right)
                   : kind < 7 ? static_cast<kit::TKey>(choices_.Below(256))
                              : static_cast<kit::TKey>(choices_.Below(65536));
   const kit::TShiftState shift = choices_.Below(8);

@@ -46,10 +46,10 @@ TEST_F(HeardTest, EveryMoveSaysTheNewColumnItsCellAndTheScoreAndAnEndSaysTheColu
   PlaceBottom(1, B);
   PlaceBottom(2, End);
   Form1->StaticText7->Click();
-  Key(kit::VK_LEFT);
-  Key(kit::VK_RIGHT);
-  Key(kit::VK_RIGHT);
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Left);
+  Key(kit::vk::Right);
+  Key(kit::vk::Right);
+  Key(kit::vk::Right);
   EXPECT_EQ(Heard(), (Lines{"Column 0, +1, score 1001", "Column 7, -10, score 991",
                             "Column 0, +1, score 992", "Column 1, B, score 792", "Column 2, End"}));
   EXPECT_TRUE(application.Terminated());
@@ -115,8 +115,8 @@ TEST_F(HeardTest, WithoutAScreenReaderNothingIsSaid) {
   PlaceNext(2, Z);
   game().Board[2][2] = PlusOne;
   Form1->StaticText9->Click();
-  Key(kit::VK_RIGHT);
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Right);
+  Key(kit::vk::Left);
   Form1->StaticText48->Click();
   Form1->StaticText60->Click();
   Form1->StaticText61->Click();

@@ -89,7 +89,7 @@ TEST_F(ScoringTest, EndEndsTheProgramAfterTheRoutineHasRunToItsEnd) {
   EXPECT_EQ(game().TurnApplied, 1);
   EXPECT_TRUE(Form1->Timer1->Enabled);
   EXPECT_EQ(platform.quitRequests, 1);
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Left);
   AdvanceMs(10000);
   EXPECT_EQ(Title(), "6") << "no handler runs after the end";
   EXPECT_EQ(Levels()[0], "1");
@@ -125,14 +125,14 @@ TEST_P(Moves, RestoreTheOldCellHighlightTheNewOneAndScoreIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WithWrap, Moves,
-                         ::testing::Values(Move{3, kit::VK_LEFT, 2}, Move{3, kit::VK_RIGHT, 4},
-                                           Move{0, kit::VK_LEFT, 7}, Move{7, kit::VK_RIGHT, 0}));
+                         ::testing::Values(Move{3, kit::vk::Left, 2}, Move{3, kit::vk::Right, 4},
+                                           Move{0, kit::vk::Left, 7}, Move{7, kit::vk::Right, 0}));
 
 TEST_F(ScoringTest, EveryMoveScoresTheCellItLandsOnAgainAndAgain) {
   PlaceBottom(2, PlusOne);
   PlaceBottom(3, PlusTen);
   Form1->StaticText9->Click();
-  for (kit::TKey key : {kit::VK_RIGHT, kit::VK_LEFT, kit::VK_RIGHT}) Key(key);
+  for (kit::TKey key : {kit::vk::Right, kit::vk::Left, kit::vk::Right}) Key(key);
   EXPECT_EQ(Score(), "1022");
   EXPECT_EQ(Title(), "3");
 }
@@ -142,9 +142,9 @@ TEST_F(ScoringTest, AMoveOntoZOrEndAppliesIt) {
   PlaceBottom(5, Z);
   PlaceBottom(6, End);
   Form1->StaticText11->Click();
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Right);
   EXPECT_EQ(Score(), "0");
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Right);
   EXPECT_EQ(Score(), "End");
   EXPECT_TRUE(kit::Application->Terminated());
 }
@@ -152,7 +152,7 @@ TEST_F(ScoringTest, AMoveOntoZOrEndAppliesIt) {
 TEST_F(ScoringTest, AnArrowBeforeAnyClickPlaysColumnZeroWithoutHighlightOrSave) {
   PlaceBottom(0, P);
   const auto colors = BottomColors();
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Right);
   EXPECT_EQ(game().ChosenColumn, 0);
   EXPECT_EQ(game().ColumnChosen, 0);
   EXPECT_EQ(Score(), "1100");
@@ -165,7 +165,7 @@ TEST_F(ScoringTest, AnArrowBeforeAnyClickPlaysColumnZeroWithoutHighlightOrSave) 
 TEST_F(ScoringTest, AClickAfterAnEarlyArrowChoosesWithoutScoringUntilTheNextTurn) {
   PlaceBottom(0, PlusOne);
   PlaceBottom(5, PlusFive);
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Left);
   ASSERT_EQ(Score(), "1001");
   Form1->StaticText12->Click();
   EXPECT_EQ(game().ChosenColumn, 5);
@@ -179,15 +179,15 @@ TEST_F(ScoringTest, AClickAfterAnEarlyArrowChoosesWithoutScoringUntilTheNextTurn
 
 TEST_F(ScoringTest, ACellRestoredBeforeAnySaveGetsItsOwnCodesBackground) {
   PlaceBottom(0, T);
-  Key(kit::VK_RIGHT);  // plays column 0, saves nothing
+  Key(kit::vk::Right);  // plays column 0, saves nothing
   Form1->StaticText7->Color = rules::HighlightColor;  // as the next repaint would show it
-  Key(kit::VK_RIGHT);  // restores cell 0 from a store holding no save yet
+  Key(kit::vk::Right);  // restores cell 0 from a store holding no save yet
   EXPECT_EQ(game().ChosenColumn, 1);
   EXPECT_EQ(Form1->StaticText7->Color, 11259835u) << "T's own background, not black";
   PlaceBottom(0, T);
   Form1->StaticText7->Color = rules::HighlightColor;
-  Key(kit::VK_LEFT);
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Left);
+  Key(kit::vk::Left);
   EXPECT_EQ(game().ChosenColumn, 7);
   EXPECT_EQ(Form1->StaticText7->Color, rules::HighlightColor)
       << "once saved, the store gives back what was saved";
@@ -256,7 +256,7 @@ TEST_F(ScoringTest, AClickDuringAPauseRestartsTheClockWithPausedStillSet) {
   Form1->StaticText12->Click();
   EXPECT_TRUE(Form1->Timer1->Enabled);
   EXPECT_EQ(game().Paused, 1);
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Right);
   EXPECT_TRUE(Form1->Timer1->Enabled);
   EXPECT_EQ(game().Paused, 1);
 }

@@ -176,7 +176,7 @@ TEST_F(TurnClockTest, AnArrowDuringAPauseRestartsTheClockAndPauseThenDoesNothing
   PauseAt(2);
   Wait(777);
   const long long moved = elapsed_;
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Left);
   Form1->StaticText60->Click();
   EXPECT_EQ(game().Paused, 1);
   EXPECT_TRUE(Form1->Timer1->Enabled);
@@ -189,10 +189,10 @@ TEST_F(TurnClockTest, InputWhileTheClockRunsNeverDelaysTheNextTick) {
   Form1->StaticText10->Click();
   Wait(250);
   Form1->StaticText12->Click();
-  Key(kit::VK_RIGHT);
+  Key(kit::vk::Right);
   Form1->StaticText6->Click();
   Wait(100);
-  Key(kit::VK_LEFT);
+  Key(kit::vk::Left);
   EXPECT_EQ(TickTimesUntil(1100), (std::vector<long long>{500, 1000}));
 }
 

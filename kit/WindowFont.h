@@ -1,0 +1,10 @@
+#pragma once
+
+namespace kit {
+
+// The font every window draws its captions in, which each front end carries with it so that
+// the captions are the same pixels everywhere.
+constexpr const char* WindowFontFamily = "Liberation Sans";
+constexpr int WindowFontPixels = 11;
+
+}  // namespace kit
