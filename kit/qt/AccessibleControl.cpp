@@ -5,6 +5,7 @@
 
 #include "kit/Accessible.h"
 #include "kit/Placement.h"
+#include "kit/qt/QtGeometry.h"
 
 namespace kit::qt {
 
@@ -116,8 +117,7 @@ QAccessibleInterface* AccessibleControls::ChildAt(TControl& holder, int x, int y
 }
 
 QRect AccessibleControls::OnScreen(TControl& control) const {
-  const Rect bounds = BoundsInWindow(control);
-  return {window_.mapToGlobal(QPoint(bounds.Left, bounds.Top)), QSize(bounds.Width, bounds.Height)};
+  return ToQRect(BoundsInWindow(control)).translated(window_.mapToGlobal(QPoint(0, 0)));
 }
 
 // Without a screen reader there is nobody to tell, and even an event that goes nowhere makes Qt

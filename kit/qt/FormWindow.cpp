@@ -9,6 +9,7 @@
 #include "kit/Placement.h"
 #include "kit/qt/KeyTable.h"
 #include "kit/qt/Palette.h"
+#include "kit/qt/QtGeometry.h"
 
 namespace kit::qt {
 
@@ -31,7 +32,7 @@ void FormWindow::PlaceFrame() {
 }
 
 void FormWindow::Invalidate(const Rect& rect) {
-  update(rect.Left, rect.Top, rect.Width, rect.Height);
+  update(ToQRect(rect));
 }
 
 void FormWindow::FormChanged(Aspect aspect) {
@@ -57,9 +58,7 @@ void FormWindow::NameChanged(TControl& control) { controls_.NameChanged(control)
 
 void FormWindow::paintEvent(QPaintEvent* event) {
   Region region;
-  for (const QRect& rect : event->region()) {
-    region.push_back({rect.x(), rect.y(), rect.width(), rect.height()});
-  }
+  for (const QRect& rect : event->region()) region.push_back(FromQRect(rect));
   QPainter painter(this);
   canvas_.PaintWith(&painter);
   form_.Draw(canvas_, region);

@@ -4,13 +4,9 @@
 #include <QTextOption>
 
 #include "kit/qt/Palette.h"
+#include "kit/qt/QtGeometry.h"
 
 namespace kit::qt {
-namespace {
-
-QRect ToQRect(const Rect& rect) { return {rect.Left, rect.Top, rect.Width, rect.Height}; }
-
-}  // namespace
 
 QtCanvas::QtCanvas(const QWidget& widget) : widget_(widget) { FontChanged(); }
 

@@ -48,6 +48,7 @@ class Orca:
         # The log's end of the terminal stays open here too, until Orca has opened it.
         self._terminal, self._log = os.openpty()
         self._said, self._lock = [], threading.Lock()
+        self._last_written = time.monotonic()
         self._reader = threading.Thread(target=self._read, daemon=True)
         self._reader.start()
         self.process = desktop.start(["orca", "--debug-file", os.ttyname(self._log)], env=env)
@@ -66,6 +67,7 @@ class Orca:
                       if m]
             with self._lock:
                 self._said.extend(spoken)
+                self._last_written = time.monotonic()
 
     def said(self):
         """Every utterance so far, in order, without the full stop Orca adds."""
@@ -81,6 +83,20 @@ class Orca:
                 raise AssertionError(f"no {what} within {timeout} s; Orca said {said}")
             time.sleep(0.05)
         return said
+
+    def wait_until_settled(self, quiet=1.5, timeout=60):
+        """Waits until Orca has taken in every event so far: its log stays quiet for a while.
+        Orca takes the focus first and the rest later, and ignores a page's changes for as long
+        as it has not taken in that the page finished loading."""
+        deadline = time.monotonic() + timeout
+        while True:
+            with self._lock:
+                quiet_for = time.monotonic() - self._last_written
+            if quiet_for >= quiet:
+                return
+            if time.monotonic() > deadline:
+                raise AssertionError(f"Orca still busy after {timeout} s")
+            time.sleep(0.1)
 
     def close(self):
         stop(self.process)

@@ -19,9 +19,8 @@ TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orc
 # Seconds for the ending page's button to be said: the page ends once the reader has taken in
 # the last words, then the browser lays the ending page out and Orca reads it, on a busy machine.
 ENDING_TIMEOUT = 15
-# Seconds for the page to finish loading once the game's window is on the bus: Orca says which
-# mode it reads the page in once the document is no longer busy, and on a busy machine it takes in
-# the whole new document's events first.
+# Seconds for Orca to say that it passes the keys on, once the game's window is on the bus: on a
+# busy machine it has the new page's many events to take in.
 LOAD_TIMEOUT = 30
 
 
@@ -43,9 +42,11 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                 page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
                             typed_by=self.xserver)
                 self.addCleanup(page.close)
-                # The player starts once Orca has said that it passes the keys on.
+                # The player starts once Orca has said that it passes the keys on, and has
+                # stopped working on the page, as a player waits for a page to have loaded.
                 self.orca.wait_for(lambda said: "Focus mode" in said[opened:], "focus mode",
                                   timeout=LOAD_TIMEOUT)
+                self.orca.wait_until_settled()
                 self.play_to_the_end(page)
                 page.close()
 
