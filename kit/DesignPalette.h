@@ -13,10 +13,14 @@ constexpr TColor DesignShadow = 0x009F9F9F;
 // A colour as drawn: a system colour as the design's light scheme has it, any other as it is.
 constexpr TColor DesignColor(TColor color) {
   switch (color) {
-    case clWindowText: return clBlack;
-    case clBtnShadow: return DesignShadow;
-    case clBtnHighlight: return clWhite;
-    default: return IsSystemColor(color) ? DesignFace : color;
+    case clWindowText:
+      return clBlack;
+    case clBtnShadow:
+      return DesignShadow;
+    case clBtnHighlight:
+      return clWhite;
+    default:
+      return IsSystemColor(color) ? DesignFace : color;
   }
 }
 

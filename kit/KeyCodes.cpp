@@ -27,13 +27,19 @@ std::optional<TKey> MainKeyOf(char c) {
 std::optional<TKey> KeypadKeyOf(char c) {
   if (c >= '0' && c <= '9') return static_cast<TKey>(0x60 + (c - '0'));
   switch (c) {
-    case '*': return 0x6A;
-    case '+': return 0x6B;
-    case '-': return 0x6D;
+    case '*':
+      return 0x6A;
+    case '+':
+      return 0x6B;
+    case '-':
+      return 0x6D;
     case '.':
-    case ',': return 0x6E;
-    case '/': return 0x6F;
-    default: return std::nullopt;
+    case ',':
+      return 0x6E;
+    case '/':
+      return 0x6F;
+    default:
+      return std::nullopt;
   }
 }
 

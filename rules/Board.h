@@ -8,8 +8,8 @@
 namespace rules {
 
 constexpr int ColumnCount = 8;
-constexpr int RowCount = 6;         // rows 0 (bottom) to 4 are shown
-constexpr int HiddenRow = 5;        // the incoming row
+constexpr int RowCount = 6;   // rows 0 (bottom) to 4 are shown
+constexpr int HiddenRow = 5;  // the incoming row
 constexpr int VisibleRowCount = 5;
 
 // The cells, Board[column][row], stored column by column, with the loop indices that every

@@ -20,27 +20,27 @@ constexpr CellEffect Zero{EffectKind::Zero, 0};
 constexpr CellEffect End{EffectKind::End, 0};
 
 constexpr std::array<CellCodeRow, CellCodeCount> Table = {{
-    {"+1", Cream, clBlack, Add(1)},                 // 0
-    {"-1", Cream, clBlack, Add(-1)},                // 1
-    {"+5", Cream, clBlack, Add(5)},                 // 2
-    {"-5", Cream, clBlack, Add(-5)},                // 3
-    {"+10", Cream, clBlack, Add(10)},               // 4
-    {"-10", Cream, clBlack, Add(-10)},              // 5
-    {"+15", Cream, clBlack, Add(15)},               // 6
-    {"-15", Cream, clBlack, Add(-15)},              // 7
-    {"+25", Cream, clBlack, Add(25)},               // 8
-    {"T", PaleGreen, clWindowText, Add(500)},       // 9
-    {"P", PaleBlue, clWindowText, Add(100)},        // 10
-    {"B", PaleYellow, clWindowText, Add(-200)},     // 11
-    {"Z", clBlack, clWhite, Zero},                  // 12
-    {"Z", clBlack, clWhite, Zero},                  // 13
-    {"End", BrightRed, clWhite, End},               // 14
-    {"-10", Cream, clBlack, Add(-10)},              // 15
-    {"-5", Cream, clBlack, Add(-5)},                // 16
-    {"-1", Cream, clBlack, Add(-1)},                // 17
-    {"+1", Cream, clBlack, Add(1)},                 // 18
-    {"+5", Cream, clBlack, Add(5)},                 // 19
-    {"-25", Cream, clBlack, Add(-25)},              // 20, never dealt
+    {"+1", Cream, clBlack, Add(1)},              // 0
+    {"-1", Cream, clBlack, Add(-1)},             // 1
+    {"+5", Cream, clBlack, Add(5)},              // 2
+    {"-5", Cream, clBlack, Add(-5)},             // 3
+    {"+10", Cream, clBlack, Add(10)},            // 4
+    {"-10", Cream, clBlack, Add(-10)},           // 5
+    {"+15", Cream, clBlack, Add(15)},            // 6
+    {"-15", Cream, clBlack, Add(-15)},           // 7
+    {"+25", Cream, clBlack, Add(25)},            // 8
+    {"T", PaleGreen, clWindowText, Add(500)},    // 9
+    {"P", PaleBlue, clWindowText, Add(100)},     // 10
+    {"B", PaleYellow, clWindowText, Add(-200)},  // 11
+    {"Z", clBlack, clWhite, Zero},               // 12
+    {"Z", clBlack, clWhite, Zero},               // 13
+    {"End", BrightRed, clWhite, End},            // 14
+    {"-10", Cream, clBlack, Add(-10)},           // 15
+    {"-5", Cream, clBlack, Add(-5)},             // 16
+    {"-1", Cream, clBlack, Add(-1)},             // 17
+    {"+1", Cream, clBlack, Add(1)},              // 18
+    {"+5", Cream, clBlack, Add(5)},              // 19
+    {"-25", Cream, clBlack, Add(-25)},           // 20, never dealt
 }};
 
 }  // namespace

@@ -23,7 +23,7 @@ struct CellCodeRow {
   CellEffect Effect;
 };
 
-constexpr CellCode CellCodeCount = 21;  // codes 0 to 20 have rows
+constexpr CellCode CellCodeCount = 21;   // codes 0 to 20 have rows
 constexpr CellCode DealtCodeCount = 20;  // only 0 to 19 are ever dealt
 
 // The row of a code, or null for a value outside the table.

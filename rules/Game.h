@@ -14,11 +14,11 @@ constexpr int SegmentCount = 7;
 
 // The controls of the main window that the rules read and write.
 struct GameControls {
-  kit::TForm* Window = nullptr;                             // its title is a number readout
-  kit::TStaticText* Score = nullptr;                        // StaticText48
+  kit::TForm* Window = nullptr;                              // its title is a number readout
+  kit::TStaticText* Score = nullptr;                         // StaticText48
   std::array<kit::TStaticText*, ColumnCount> BottomCells{};  // StaticText7 to StaticText14
-  std::array<kit::TStaticText*, LevelCount> Levels{};       // StaticText6 up to StaticText2
-  std::array<kit::TStaticText*, SegmentCount> Segments{};   // StaticText49 to StaticText55
+  std::array<kit::TStaticText*, LevelCount> Levels{};        // StaticText6 up to StaticText2
+  std::array<kit::TStaticText*, SegmentCount> Segments{};    // StaticText49 to StaticText55
   kit::TTimer* Timer1 = nullptr;
 };
 

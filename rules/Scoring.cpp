@@ -24,7 +24,9 @@ void Game::ApplyChosenCell() {
         case EffectKind::Add:
           controls_.Score->Caption = IntToStr(ClampedAdd(score, row->Effect.Amount));
           break;
-        case EffectKind::Zero: controls_.Score->Caption = "0"; break;
+        case EffectKind::Zero:
+          controls_.Score->Caption = "0";
+          break;
         case EffectKind::End:
           controls_.Score->Caption = "End";
           kit::Application->Terminate();  // a request: this routine and its caller run on

@@ -6,7 +6,7 @@
 namespace rules {
 
 namespace {
-constexpr int TurnInterval = 500;  // ms, ticks 1 to 7
+constexpr int TurnInterval = 500;   // ms, ticks 1 to 7
 constexpr int FinalInterval = 100;  // ms, ticks 8 and 9
 constexpr int RefillTick = 7;
 constexpr int LastTick = 9;

@@ -20,7 +20,8 @@ constexpr kit::TStaticBorderStyle None = kit::TStaticBorderStyle::sbsNone;
 
 // The band behind the Pause, Continue and Exit buttons.
 constexpr const char* Spaces94 =
-    "                                                                                              ";
+    "                                                                                             "
+    " ";
 static_assert(std::char_traits<char>::length(Spaces94) == 94);
 
 }  // namespace

@@ -60,7 +60,7 @@ constexpr int LabelCount = 62;
 extern const Window Form1;
 extern const GroupBox GroupBox1;  // created first, its children follow it
 extern const std::array<Label, LabelCount> Labels;
-extern const Timer Timer1;  // created last
+extern const Timer Timer1;                        // created last
 extern const std::array<Layout, 3> MessageStrip;  // StaticText57 to StaticText59
 extern const Size CountdownSegment;
 

@@ -18,14 +18,13 @@ TForm1::TForm1() : kit::TForm("Form1") {
   };
   CreateControls();
 
-  CellLabels = {StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11,
-                StaticText12, StaticText13, StaticText14, StaticText15, StaticText16,
-                StaticText17, StaticText18, StaticText19, StaticText20, StaticText21,
-                StaticText22, StaticText23, StaticText24, StaticText25, StaticText26,
-                StaticText27, StaticText28, StaticText29, StaticText30, StaticText31,
-                StaticText32, StaticText33, StaticText34, StaticText35, StaticText36,
-                StaticText37, StaticText38, StaticText39, StaticText40, StaticText41,
-                StaticText42, StaticText43, StaticText44, StaticText45, StaticText46};
+  CellLabels = {StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+                StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18,
+                StaticText19, StaticText20, StaticText21, StaticText22, StaticText23, StaticText24,
+                StaticText25, StaticText26, StaticText27, StaticText28, StaticText29, StaticText30,
+                StaticText31, StaticText32, StaticText33, StaticText34, StaticText35, StaticText36,
+                StaticText37, StaticText38, StaticText39, StaticText40, StaticText41, StaticText42,
+                StaticText43, StaticText44, StaticText45, StaticText46};
   Controls.Window = this;
   Controls.Score = StaticText48;
   for (int k = 0; k < rules::ColumnCount; ++k) Controls.BottomCells[k] = CellLabels[k];
@@ -74,8 +73,10 @@ void TForm1::CreateControls() {
 }
 
 void TForm1::FormShow(kit::TObject*) {
-  for (kit::TStaticText* segment : Controls.Segments) segment->Height = designed::CountdownSegment.Height;
-  for (kit::TStaticText* segment : Controls.Segments) segment->Width = designed::CountdownSegment.Width;
+  for (kit::TStaticText* segment : Controls.Segments)
+    segment->Height = designed::CountdownSegment.Height;
+  for (kit::TStaticText* segment : Controls.Segments)
+    segment->Width = designed::CountdownSegment.Width;
   Game.ColumnChosen = 0;
   Game.ChosenColumn = rules::NoColumn;
   Game.CellIndex = 0;
@@ -127,7 +128,8 @@ void TForm1::RenderBoard() {
 
 void TForm1::HighlightChosen() {
   if (Game.ChosenColumn >= 0 && Game.ChosenColumn < rules::ColumnCount) {
-    Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)]->Color = rules::HighlightColor;
+    Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)]->Color =
+        rules::HighlightColor;
   }
 }
 

@@ -11,9 +11,9 @@
 #include "kit/qt/QtPlatform.h"
 
 int main(int argc, char** argv) {
-  const std::map<std::string, FloorWay> ways = {
-      {"in-box", FloorWay::InBox}, {"on-window", FloorWay::OnWindow},
-      {"one-widget", FloorWay::OneWidget}};
+  const std::map<std::string, FloorWay> ways = {{"in-box", FloorWay::InBox},
+                                                {"on-window", FloorWay::OnWindow},
+                                                {"one-widget", FloorWay::OneWidget}};
   auto way = argc == 2 ? ways.find(argv[1]) : ways.end();
   if (way == ways.end()) {
     std::fputs("usage: bench_floor in-box | on-window | one-widget\n", stderr);

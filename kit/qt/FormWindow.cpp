@@ -31,9 +31,7 @@ void FormWindow::PlaceFrame() {
   resize(client.Width, client.Height);
 }
 
-void FormWindow::Invalidate(const Rect& rect) {
-  update(ToQRect(rect));
-}
+void FormWindow::Invalidate(const Rect& rect) { update(ToQRect(rect)); }
 
 void FormWindow::FormChanged(Aspect aspect) {
   switch (aspect) {

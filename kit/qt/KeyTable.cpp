@@ -8,6 +8,7 @@ namespace {
 // Keys that type no character.
 const std::unordered_map<int, TKey>& Table() {
   static const std::unordered_map<int, TKey> table = [] {
+    // clang-format off
     std::unordered_map<int, TKey> t = {
         {Qt::Key_Backspace, vk::Back},   {Qt::Key_Tab, vk::Tab},
         {Qt::Key_Backtab, vk::Tab},      {Qt::Key_Clear, vk::Clear},
@@ -26,6 +27,7 @@ const std::unordered_map<int, TKey>& Table() {
         {Qt::Key_Menu, vk::Apps},        {Qt::Key_NumLock, vk::NumLock},
         {Qt::Key_ScrollLock, vk::Scroll},
     };
+    // clang-format on
     for (int i = 0; i < 24; ++i) t[Qt::Key_F1 + i] = static_cast<TKey>(vk::F1 + i);
     return t;
   }();

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <string>
 
-#include "kit/CaptionCache.h"
 #include "kit/Canvas.h"
+#include "kit/CaptionCache.h"
 
 namespace kit::qt {
 

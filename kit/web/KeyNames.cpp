@@ -6,19 +6,19 @@ namespace kit::web {
 
 std::optional<TKey> KeyOfName(std::string_view name, bool rightHand) {
   constexpr std::pair<std::string_view, TKey> Named[] = {
-      {"Backspace", vk::Back},     {"Tab", vk::Tab},
-      {"Clear", vk::Clear},        {"Enter", vk::Return},
-      {"Shift", vk::Shift},        {"Control", vk::Control},
-      {"Alt", vk::Menu},           {"AltGraph", vk::Menu},
-      {"Pause", vk::Pause},        {"CapsLock", vk::Capital},
-      {"Escape", vk::Escape},      {"PageUp", vk::Prior},
-      {"PageDown", vk::Next},      {"End", vk::End},
-      {"Home", vk::Home},          {"ArrowLeft", vk::Left},
-      {"ArrowUp", vk::Up},         {"ArrowRight", vk::Right},
-      {"ArrowDown", vk::Down},     {"PrintScreen", vk::Snapshot},
-      {"Insert", vk::Insert},      {"Delete", vk::Delete},
-      {"Help", vk::Help},          {"ContextMenu", vk::Apps},
-      {"NumLock", vk::NumLock},    {"ScrollLock", vk::Scroll},
+      {"Backspace", vk::Back},  {"Tab", vk::Tab},
+      {"Clear", vk::Clear},     {"Enter", vk::Return},
+      {"Shift", vk::Shift},     {"Control", vk::Control},
+      {"Alt", vk::Menu},        {"AltGraph", vk::Menu},
+      {"Pause", vk::Pause},     {"CapsLock", vk::Capital},
+      {"Escape", vk::Escape},   {"PageUp", vk::Prior},
+      {"PageDown", vk::Next},   {"End", vk::End},
+      {"Home", vk::Home},       {"ArrowLeft", vk::Left},
+      {"ArrowUp", vk::Up},      {"ArrowRight", vk::Right},
+      {"ArrowDown", vk::Down},  {"PrintScreen", vk::Snapshot},
+      {"Insert", vk::Insert},   {"Delete", vk::Delete},
+      {"Help", vk::Help},       {"ContextMenu", vk::Apps},
+      {"NumLock", vk::NumLock}, {"ScrollLock", vk::Scroll},
   };
   for (const auto& [known, key] : Named) {
     if (name == known) return key;

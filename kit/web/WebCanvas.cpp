@@ -24,9 +24,9 @@ void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& t
                          TAlignment alignment, TColor color) {
   const int centre = alignment == TAlignment::taCenter ? 1 : 0;
   const int rgb = RgbOf(color);
-  commands_.insert(commands_.end(),
-                   {1, box.Left, box.Top, box.Width, centre, clip.Left, clip.Top, clip.Width,
-                    clip.Height, rgb, static_cast<int>(text_.size()), static_cast<int>(text.size())});
+  commands_.insert(commands_.end(), {1, box.Left, box.Top, box.Width, centre, clip.Left, clip.Top,
+                                     clip.Width, clip.Height, rgb, static_cast<int>(text_.size()),
+                                     static_cast<int>(text.size())});
   text_ += text;
 }
 
@@ -38,7 +38,8 @@ void WebCanvas::Flush() {
 }
 
 int WebCanvas::TextWidth(const std::string& text) {
-  return widths_.Of(text, [](const std::string& caption) { return page_text_width(caption.c_str()); });
+  return widths_.Of(text,
+                    [](const std::string& caption) { return page_text_width(caption.c_str()); });
 }
 
 int WebCanvas::LineHeight() {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/CaptionCache.h"
 #include "kit/Canvas.h"
+#include "kit/CaptionCache.h"
 
 namespace kit::web {
 

@@ -1,11 +1,10 @@
-#include "kit/Application.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "kit/Application.h"
 #include "kit/SysUtils.h"
 #include "tests/support/VirtualPlatform.h"
 

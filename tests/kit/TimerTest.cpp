@@ -1,11 +1,10 @@
-#include "kit/Timer.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "kit/Application.h"
+#include "kit/Timer.h"
 #include "tests/support/VirtualPlatform.h"
 
 namespace {

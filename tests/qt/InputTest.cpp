@@ -14,6 +14,7 @@ struct KeyCase {
   int code;
 };
 
+// clang-format off
 const KeyCase Keys[] = {
     {Qt::Key_A, Qt::NoModifier, 65},           {Qt::Key_Z, Qt::ShiftModifier, 90},
     {Qt::Key_0, Qt::NoModifier, 48},           {Qt::Key_9, Qt::NoModifier, 57},
@@ -38,6 +39,7 @@ const KeyCase Keys[] = {
     {Qt::Key_BracketRight, Qt::NoModifier, 221}, {Qt::Key_Apostrophe, Qt::NoModifier, 222},
     {Qt::Key_Colon, Qt::ShiftModifier, 186},   {Qt::Key_Question, Qt::ShiftModifier, 191},
 };
+// clang-format on
 
 class InputTest : public QtGameFixture {};
 

@@ -8,7 +8,9 @@ using testing_support::QtGameFixture;
 class PlayTest : public QtGameFixture {
  protected:
   // A tick of the clock, handled as the clock's own tick is, without waiting for it.
-  void Tick() { kit::Application->Dispatch([] { Form1->Timer1Timer(nullptr); }); }
+  void Tick() {
+    kit::Application->Dispatch([] { Form1->Timer1Timer(nullptr); });
+  }
   int SegmentsDrawn() {
     const QImage shot = Shot();
     int drawn = 0;

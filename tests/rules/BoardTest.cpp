@@ -1,11 +1,10 @@
-#include "rules/Board.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <set>
 
 #include "kit/Random.h"
+#include "rules/Board.h"
 
 namespace {
 

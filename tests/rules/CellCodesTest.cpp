@@ -1,8 +1,8 @@
-#include "rules/CellCodes.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "rules/CellCodes.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Row{18, "+1", Cream, kit::clBlack, EffectKind::Add, 1},
                       Row{19, "+5", Cream, kit::clBlack, EffectKind::Add, 5},
                       Row{20, "-25", Cream, kit::clBlack, EffectKind::Add, -25}),
-    [](const ::testing::TestParamInfo<Row>& info) { return "Code" + std::to_string(info.param.code); });
+    [](const ::testing::TestParamInfo<Row>& info) {
+      return "Code" + std::to_string(info.param.code);
+    });
 
 TEST(CellCodeTable, HasNoRowOutsideZeroToTwenty) {
   for (rules::CellCode code : {-1, 21, 100, -2147483647 - 1, 2147483647}) {

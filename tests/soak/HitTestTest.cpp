@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "tests/abuse/WatchedRun.h"
 #include "kit/Placement.h"
+#include "tests/abuse/WatchedRun.h"
 #include "ui/Quandrela.h"
 
 namespace {

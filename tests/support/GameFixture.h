@@ -28,7 +28,9 @@ class GameFixture : public ::testing::Test {
   virtual std::uint64_t Seed() const { return 1234; }
 
   rules::Game& game() { return Form1->Game; }
-  kit::TStaticText* Bottom(int column) { return Form1->CellLabels[static_cast<std::size_t>(column)]; }
+  kit::TStaticText* Bottom(int column) {
+    return Form1->CellLabels[static_cast<std::size_t>(column)];
+  }
   std::string Title() { return Form1->Caption; }
   std::string Score() { return Form1->StaticText48->Caption; }
   void Key(kit::TKey key) { Form1->KeyDown(key, 0); }

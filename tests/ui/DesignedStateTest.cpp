@@ -57,6 +57,7 @@ struct CellDesign {
 };
 
 // Rows from the bottom (row 0) up, columns from the left.
+// clang-format off
 const CellDesign Cells[5][8] = {
     {{"+1", Yellow}, {"-10", Yellow}, {"T", Green}, {"P", Lilac}, {"B", Orange},
      {"Z", kit::clMaroon}, {"+5", Yellow}, {"+20", Yellow}},
@@ -69,6 +70,7 @@ const CellDesign Cells[5][8] = {
     {{"-10", Yellow}, {"+1", Yellow}, {"-10", Yellow}, {"+1", Yellow}, {"B", Orange},
      {"P", Lilac}, {"+1", Yellow}, {"+25", Yellow}},
 };
+// clang-format on
 
 class DesignedStateTest : public ::testing::Test {
  protected:
@@ -155,11 +157,11 @@ TEST_F(DesignedStateTest, TheFortyCellsFormTheGridWithTheirDesignedCaptions) {
 }
 
 TEST_F(DesignedStateTest, ControlsAreCreatedInTheirStackingOrder) {
-  EXPECT_EQ(Names(*Form1->GroupBox1),
-            (std::vector<std::string>{"StaticText2", "StaticText4", "StaticText5", "StaticText6",
-                                      "StaticText7", "StaticText56", "StaticText57",
-                                      "StaticText58", "StaticText59", "StaticText60",
-                                      "StaticText61", "StaticText62"}));
+  EXPECT_EQ(
+      Names(*Form1->GroupBox1),
+      (std::vector<std::string>{"StaticText2", "StaticText4", "StaticText5", "StaticText6",
+                                "StaticText7", "StaticText56", "StaticText57", "StaticText58",
+                                "StaticText59", "StaticText60", "StaticText61", "StaticText62"}));
   std::vector<std::string> onForm = {"GroupBox1", "StaticText1", "StaticText3"};
   for (int n = 8; n <= 55; ++n) {
     if (n != 56) onForm.push_back("StaticText" + std::to_string(n));

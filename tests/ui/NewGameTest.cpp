@@ -19,7 +19,8 @@ class NewGameTest : public GameFixture {
   void ExpectBoardShown() {
     for (int r = 0; r < rules::VisibleRowCount; ++r) {
       for (int c = 0; c < rules::ColumnCount; ++c) {
-        ExpectShowsCode(*Form1->CellLabels[static_cast<std::size_t>(8 * r + c)], game().Board[c][r]);
+        ExpectShowsCode(*Form1->CellLabels[static_cast<std::size_t>(8 * r + c)],
+                        game().Board[c][r]);
       }
     }
   }
@@ -84,7 +85,7 @@ TEST_F(NewGameTest, RenderingAgainWithoutResettingTheCellIndexChangesNoLabel) {
 }
 
 TEST_F(NewGameTest, AValueOutsideTheTableShowsTheCellPaintedBeforeIt) {
-  game().Board[3][2] = 8;    // "+25", painted just before column 4 of row 2
+  game().Board[3][2] = 8;  // "+25", painted just before column 4 of row 2
   game().Board[4][2] = 77;
   game().CellIndex = 0;
   Form1->RenderBoard();

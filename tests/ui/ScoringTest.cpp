@@ -73,10 +73,10 @@ TEST_P(CellEffects, ChangeTheScoreText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, CellEffects,
-    ::testing::Values(Effect{"0", MinusOne, "-1"}, Effect{"150", B, "-50"},
-                      Effect{"-50", T, "450"}, Effect{"1000", PlusTen, "1010"},
-                      Effect{"1000", 15, "990"}, Effect{"-7", Z, "0"}, Effect{"0", Z2, "0"},
-                      Effect{"1000", 19, "1005"}, Effect{"1000", End, "End"},
+    ::testing::Values(Effect{"0", MinusOne, "-1"}, Effect{"150", B, "-50"}, Effect{"-50", T, "450"},
+                      Effect{"1000", PlusTen, "1010"}, Effect{"1000", 15, "990"},
+                      Effect{"-7", Z, "0"}, Effect{"0", Z2, "0"}, Effect{"1000", 19, "1005"},
+                      Effect{"1000", End, "End"},
                       // The score stops at the ends of a 32-bit integer instead of overflowing.
                       Effect{"2147483647", T, "2147483647"}, Effect{"2147483600", P, "2147483647"},
                       Effect{"-2147483648", B, "-2147483648"}));
@@ -180,7 +180,8 @@ TEST_F(ScoringTest, AClickAfterAnEarlyArrowChoosesWithoutScoringUntilTheNextTurn
 TEST_F(ScoringTest, ACellRestoredBeforeAnySaveGetsItsOwnCodesBackground) {
   PlaceBottom(0, T);
   Key(kit::vk::Right);  // plays column 0, saves nothing
-  Form1->StaticText7->Color = rules::HighlightColor;  // as the next repaint would show it
+  // as the next repaint would show it
+  Form1->StaticText7->Color = rules::HighlightColor;
   Key(kit::vk::Right);  // restores cell 0 from a store holding no save yet
   EXPECT_EQ(game().ChosenColumn, 1);
   EXPECT_EQ(Form1->StaticText7->Color, 11259835u) << "T's own background, not black";
@@ -211,12 +212,12 @@ TEST_P(OtherKeys, OnlyShowTheirCodeInTheTitle) {
   EXPECT_EQ(game().ChosenColumn, 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, OtherKeys,
-                         ::testing::Values(OtherKey{32, "32"}, OtherKey{65, "65"},
-                                           OtherKey{13, "13"}, OtherKey{112, "112"},
-                                           OtherKey{16, "16"}, OtherKey{38, "38"},
-                                           OtherKey{40, "40"}, OtherKey{65535, "65535"},
-                                           OtherKey{0x0125, "293"} /* low byte of the left arrow */));
+INSTANTIATE_TEST_SUITE_P(
+    Codes, OtherKeys,
+    ::testing::Values(OtherKey{32, "32"}, OtherKey{65, "65"}, OtherKey{13, "13"},
+                      OtherKey{112, "112"}, OtherKey{16, "16"}, OtherKey{38, "38"},
+                      OtherKey{40, "40"}, OtherKey{65535, "65535"},
+                      OtherKey{0x0125, "293"} /* low byte of the left arrow */));
 
 TEST_F(ScoringTest, AKeyPressBeforeAnyPlayShowsItsCodeAndStartsNothing) {
   Key(32);

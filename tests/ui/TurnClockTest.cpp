@@ -107,7 +107,7 @@ TEST_F(TurnClockTest, AScrollMovesTheBoardDownRepaintsAndHighlightsTheChosenCell
   const auto before = Rows();
   Wait(3700);
   const auto after = Rows();
-  for (int r = 0; r < 4; ++r) EXPECT_EQ(after[static_cast<std::size_t>(r)], before[static_cast<std::size_t>(r + 1)]);
+  for (std::size_t r = 0; r < 4; ++r) EXPECT_EQ(after[r], before[r + 1]);
   EXPECT_EQ(after[4], after[5]);
   for (int r = 0; r < 5; ++r) {
     for (int c = 0; c < 8; ++c) {
@@ -156,7 +156,8 @@ TEST_F(TurnClockTest, PauseAtTickSevenOrEightKeepsTheShortInterval) {
     Form1->StaticText61->Click();
     std::vector<long long> after;
     for (long long t : TickTimesUntil(resumed + 250)) after.push_back(t - resumed);
-    EXPECT_EQ(after, tick == 7 ? (std::vector<long long>{100, 200}) : (std::vector<long long>{100}));
+    EXPECT_EQ(after,
+              tick == 7 ? (std::vector<long long>{100, 200}) : (std::vector<long long>{100}));
   }
 }
 
@@ -210,7 +211,8 @@ TEST_F(TurnClockTest, TheBottomLevelLabelAdvancesARowAtOnceAndTheCountdownGoesOn
   EXPECT_EQ(game().TickCount, 4);
   EXPECT_EQ(Bar(), BarFor(4));
   Wait(3700);
-  EXPECT_EQ(Levels(), (std::vector<std::string>{"3", "4", "5", "6", "7"})) << "tick 9 still scrolls";
+  EXPECT_EQ(Levels(), (std::vector<std::string>{"3", "4", "5", "6", "7"}))
+      << "tick 9 still scrolls";
 }
 
 TEST_F(TurnClockTest, TheBottomLevelLabelBeforeAnyChoiceScrollsAndStartsTheClock) {
