@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "kit/Platform.h"
+#include "kit/FrontEnd.h"
 #include "kit/qt/FormWindow.h"
 
 namespace kit::qt {

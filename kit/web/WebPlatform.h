@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "kit/Platform.h"
+#include "kit/FrontEnd.h"
 #include "kit/web/WebWindow.h"
 
 namespace kit::web {

@@ -6,12 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "kit/Platform.h"
+#include "kit/FrontEnd.h"
 #include "tests/support/VirtualWindow.h"
 
 namespace testing_support {
 
-// A window system without a screen, whose clock moves only when a test advances it.
+// A window system without a screen, whose clock moves only when a test advances it: every part
+// of a front end filled in at its simplest, the template that a new front end starts from.
 class VirtualPlatform : public kit::Platform {
  public:
   void Initialize() override {}
