@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bit>
+#include <chrono>
 #include <ctime>
 
 namespace kit {
@@ -69,12 +70,16 @@ void Randomize() {
   if (s.fixedSeed) {
     base = *s.fixedSeed;
   } else {
+#ifdef TIME_UTC
     // The C clock, not a std::chrono one, whose failure would throw: in the browser's build that
     // links the whole of the error messages and printf only for a clock that cannot fail there.
     std::timespec now{};
     std::timespec_get(&now, TIME_UTC);
     base = static_cast<std::uint64_t>(now.tv_sec) * 1000000000u +
            static_cast<std::uint64_t>(now.tv_nsec);
+#else  // a C library without C11's clock, as Windows' older one
+    base = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+#endif
   }
   // The count of seedings keeps two seeds apart when the clock has not moved between them.
   s.engine.seed(Mix(base ^ Mix(s.seedings)));

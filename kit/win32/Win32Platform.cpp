@@ -1,0 +1,103 @@
+#include "kit/win32/Win32Platform.h"
+
+#include <thread>
+
+#include "kit/win32/Utf16.h"
+
+namespace kit::win32 {
+
+// A scheduler that the loop knows of for as long as it lives.
+class Win32Platform::Alarm : public WaitableScheduler {
+ public:
+  Alarm(std::function<void()> wake, std::vector<WaitableScheduler*>& known)
+      : WaitableScheduler(std::move(wake)), known_(known) {
+    known_.push_back(this);
+  }
+  ~Alarm() override { std::erase(known_, static_cast<WaitableScheduler*>(this)); }
+
+ private:
+  std::vector<WaitableScheduler*>& known_;
+};
+
+// The window font comes with the program, for this process only: nothing is installed.
+void Win32Platform::Initialize() {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  if (HRSRC found = FindResourceW(instance, L"WINDOWFONT", MAKEINTRESOURCEW(10))) {
+    if (HGLOBAL loaded = LoadResource(instance, found)) {
+      DWORD fonts = 0;
+      AddFontMemResourceEx(LockResource(loaded), SizeofResource(instance, found), nullptr, &fonts);
+    }
+  }
+  Win32Window::RegisterClass(instance);
+}
+
+void Win32Platform::Realize(TForm& form) { windows_[&form] = std::make_unique<Win32Window>(form); }
+
+void Win32Platform::Release(TForm& form) { windows_.erase(&form); }
+
+void Win32Platform::Show(TForm& form) {
+  if (Win32Window* window = WindowOf(form)) {
+    ShowWindow(window->Handle(), SW_SHOW);
+    SetForegroundWindow(window->Handle());
+  }
+}
+
+// Waits for a message or a scheduler's timer, whichever comes first, and handles every message
+// there is before it waits again.
+void Win32Platform::RunLoop() {
+  for (;;) {
+    std::vector<HANDLE> handles;
+    for (WaitableScheduler* scheduler : schedulers_) handles.push_back(scheduler->Handle());
+    const DWORD count = static_cast<DWORD>(handles.size());
+    const DWORD woken = MsgWaitForMultipleObjectsEx(count, handles.data(), INFINITE, QS_ALLINPUT,
+                                                    MWMO_INPUTAVAILABLE);
+    if (woken < WAIT_OBJECT_0 + count) {
+      HANDLE fired = handles[woken - WAIT_OBJECT_0];
+      for (WaitableScheduler* scheduler : schedulers_) {
+        if (scheduler->Handle() == fired) {
+          scheduler->Fired();
+          break;
+        }
+      }
+    }
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message == WM_QUIT) return;
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    }
+  }
+}
+
+void Win32Platform::QuitLoop() { PostQuitMessage(0); }
+
+// The box has a thread of its own, so that the loop goes on and no handler runs inside another;
+// it keeps the main window from input while it is open, as a window-modal box does.
+void Win32Platform::ShowErrorMessage(const std::string& message) {
+  HWND owner = nullptr;
+  if (Application && Application->MainForm) {
+    if (Win32Window* window = WindowOf(*Application->MainForm)) owner = window->Handle();
+  }
+  std::thread([owner, text = Utf16(message)] {
+    MessageBoxW(owner, text.c_str(), L"quandrela", MB_OK | MB_ICONERROR);
+  }).detach();
+}
+
+std::unique_ptr<Scheduler> Win32Platform::NewScheduler(std::function<void()> wake) {
+  return std::make_unique<Alarm>(std::move(wake), schedulers_);
+}
+
+bool Win32Platform::ScreenReaderListens() const {
+  BOOL running = FALSE;
+  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+}
+
+// Nobody is told yet: the window gives a screen reader no objects of its own to follow.
+void Win32Platform::Announce(TForm&, const std::string&) {}
+
+Win32Window* Win32Platform::WindowOf(const TForm& form) const {
+  auto found = windows_.find(&form);
+  return found == windows_.end() ? nullptr : found->second.get();
+}
+
+}  // namespace kit::win32

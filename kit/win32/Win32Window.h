@@ -1,0 +1,44 @@
+#pragma once
+
+#include "kit/Controls.h"
+#include "kit/FormView.h"
+#include "kit/win32/GdiCanvas.h"
+#include "kit/win32/Windows.h"
+
+namespace kit::win32 {
+
+// A form's top-level window: Windows' own frame round a client area that the core draws, through
+// a back buffer so that nothing flickers, at a whole number of device pixels a client pixel for
+// the screen's density. The left button's press and release, the keys as Windows' own
+// virtual-key codes, and the close box go to the form.
+class Win32Window : public FormView {
+ public:
+  explicit Win32Window(TForm& form);
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  TForm& Form() const { return form_; }
+
+  Canvas& Measures() override { return canvas_; }
+  void Invalidate(const Rect& rect) override;
+  void FormChanged(Aspect aspect) override;
+  void NameChanged(TControl&) override {}
+
+  static void RegisterClass(HINSTANCE instance);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void PlaceFrame();
+  void Paint();
+  POINT ClientPoint(LPARAM lparam) const;
+
+  TForm& form_;
+  HWND hwnd_ = nullptr;
+  GdiCanvas canvas_;
+  int scale_ = 1;
+};
+
+}  // namespace kit::win32
