@@ -21,6 +21,8 @@ class Win32Platform::Alarm : public WaitableScheduler {
 
 // The window font comes with the program, for this process only: nothing is installed.
 void Win32Platform::Initialize() {
+  // The windows' accessible objects are served to readers in other processes through COM.
+  OleInitialize(nullptr);
   HINSTANCE instance = GetModuleHandleW(nullptr);
   if (HRSRC found = FindResourceW(instance, L"WINDOWFONT", MAKEINTRESOURCEW(10))) {
     if (HGLOBAL loaded = LoadResource(instance, found)) {
@@ -31,7 +33,9 @@ void Win32Platform::Initialize() {
   Win32Window::RegisterClass(instance);
 }
 
-void Win32Platform::Realize(TForm& form) { windows_[&form] = std::make_unique<Win32Window>(form); }
+void Win32Platform::Realize(TForm& form) {
+  windows_[&form] = std::make_unique<Win32Window>(form, readerAsked_);
+}
 
 void Win32Platform::Release(TForm& form) { windows_.erase(&form); }
 
@@ -87,13 +91,15 @@ std::unique_ptr<Scheduler> Win32Platform::NewScheduler(std::function<void()> wak
   return std::make_unique<Alarm>(std::move(wake), schedulers_);
 }
 
+// A reader says it is there, or has asked a window for its objects, as every reader does.
 bool Win32Platform::ScreenReaderListens() const {
   BOOL running = FALSE;
-  return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running;
+  return readerAsked_ || (SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) && running);
 }
 
-// Nobody is told yet: the window gives a screen reader no objects of its own to follow.
-void Win32Platform::Announce(TForm&, const std::string&) {}
+void Win32Platform::Announce(TForm& form, const std::string& message) {
+  if (Win32Window* window = WindowOf(form)) window->Announce(message);
+}
 
 Win32Window* Win32Platform::WindowOf(const TForm& form) const {
   auto found = windows_.find(&form);

@@ -31,6 +31,7 @@ class Win32Platform : public Platform {
 
   std::map<const TForm*, std::unique_ptr<Win32Window>> windows_;
   std::vector<WaitableScheduler*> schedulers_;
+  bool readerAsked_ = false;  // a screen reader has asked a window for its objects
 };
 
 }  // namespace kit::win32

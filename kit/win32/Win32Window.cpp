@@ -41,17 +41,19 @@ void Win32Window::RegisterClass(HINSTANCE instance) {
   RegisterClassExW(&type);
 }
 
-Win32Window::Win32Window(TForm& form) : form_(form) {
+Win32Window::Win32Window(TForm& form, bool& readerAsked) : form_(form), readerAsked_(readerAsked) {
   hwnd_ = CreateWindowExW(0, ClassName, Utf16(form_.Caption.Get()).c_str(), Style, form_.Left,
                           form_.Top, form_.Width, form_.Height, nullptr, nullptr,
                           GetModuleHandleW(nullptr), this);
   scale_ = ScaleFor(GetDpiForWindow(hwnd_));
+  accessible_ = std::make_unique<AccessibleTree>(hwnd_, form_, scale_);
   PlaceFrame();
   form_.Attach(this);
 }
 
 Win32Window::~Win32Window() {
   form_.Attach(nullptr);
+  accessible_.reset();
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
 }
@@ -80,6 +82,7 @@ void Win32Window::FormChanged(Aspect aspect) {
   switch (aspect) {
     case Aspect::Caption:
       SetWindowTextW(hwnd_, Utf16(form_.Caption.Get()).c_str());
+      accessible_->NameChanged(form_);
       break;
     case Aspect::Bounds:
       PlaceFrame();
@@ -93,6 +96,8 @@ void Win32Window::FormChanged(Aspect aspect) {
       break;
   }
 }
+
+void Win32Window::NameChanged(TControl& control) { accessible_->NameChanged(control); }
 
 // What is due is drawn into a bitmap of the client area's size, then shown at once.
 void Win32Window::Paint() {
@@ -181,6 +186,14 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SYSCHAR:
       if (wparam == L' ') break;
       return 0;  // no beep for an Alt key the window has no menu for
+    case WM_GETOBJECT:
+      if (accessible_) {
+        if (const LRESULT answer = accessible_->Answer(wparam, lparam)) {
+          readerAsked_ = true;
+          return answer;
+        }
+      }
+      break;
     case WM_CLOSE:
       form_.Close();
       return 0;

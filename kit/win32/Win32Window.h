@@ -1,7 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "kit/Controls.h"
 #include "kit/FormView.h"
+#include "kit/win32/AccessibleTree.h"
 #include "kit/win32/GdiCanvas.h"
 #include "kit/win32/Windows.h"
 
@@ -10,10 +13,11 @@ namespace kit::win32 {
 // A form's top-level window: Windows' own frame round a client area that the core draws, through
 // a back buffer so that nothing flickers, at a whole number of device pixels a client pixel for
 // the screen's density. The left button's press and release, the keys as Windows' own
-// virtual-key codes, and the close box go to the form.
+// virtual-key codes, and the close box go to the form; screen readers find its controls.
 class Win32Window : public FormView {
  public:
-  explicit Win32Window(TForm& form);
+  // readerAsked is set once a screen reader asks the window for its objects.
+  Win32Window(TForm& form, bool& readerAsked);
   ~Win32Window() override;
   Win32Window(const Win32Window&) = delete;
   Win32Window& operator=(const Win32Window&) = delete;
@@ -24,7 +28,8 @@ class Win32Window : public FormView {
   Canvas& Measures() override { return canvas_; }
   void Invalidate(const Rect& rect) override;
   void FormChanged(Aspect aspect) override;
-  void NameChanged(TControl&) override {}
+  void NameChanged(TControl& control) override;
+  void Announce(const std::string& message) { accessible_->Announce(message); }
 
   static void RegisterClass(HINSTANCE instance);
 
@@ -39,6 +44,8 @@ class Win32Window : public FormView {
   HWND hwnd_ = nullptr;
   GdiCanvas canvas_;
   int scale_ = 1;
+  bool& readerAsked_;
+  std::unique_ptr<AccessibleTree> accessible_;
 };
 
 }  // namespace kit::win32

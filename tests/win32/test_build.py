@@ -10,8 +10,10 @@ import zipfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILT = os.path.join(ROOT, "build-windows")
-# The DLLs that come with every Windows: the kernel, the window manager, GDI and the C runtime.
-WINDOWS_OWN = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
+# The DLLs that come with every Windows: the kernel, the window manager, GDI, the C runtime, COM
+# and its accessibility.
+WINDOWS_OWN = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll",
+               "oleacc.dll"}
 
 
 def objdump(*arguments):

@@ -2,13 +2,14 @@
 board, a game played with real clicks and keys, and each way it ends, with its exit code."""
 
 import os
+import re
 import sys
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import layout  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import Wine, WindowsGame  # noqa: E402
+from wine import Listener, Wine, WindowsGame  # noqa: E402
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
@@ -16,6 +17,10 @@ PICTURED_SEED = 4321
 # has begun.
 COUNTDOWN = [(x, y, layout.SEGMENT_WIDTH, layout.SEGMENT_HEIGHT) for x, y in layout.SEGMENTS]
 TURN = 3.7  # seconds
+TIMEOUT = 20  # seconds for Wine to start a program, on a busy machine
+# MSAA's roles and states, as a reader reads them.
+ROLE_CLIENT, ROLE_GROUPING, ROLE_STATIC_TEXT, ROLE_BUTTON = 0x0A, 0x14, 0x29, 0x2B
+STATE_INVISIBLE = 0x8000
 
 
 class OnWindows(unittest.TestCase):
@@ -66,6 +71,67 @@ class OnWindows(unittest.TestCase):
                 game = self.game()
                 end(game)
                 self.assertEqual(game.ended(), 0)
+
+    def test_a_screen_reader_reads_every_control_in_order_and_presses_the_thirteen(self):
+        game = self.game()
+        root, *everything = game.accessible_tree()
+        self.assertEqual((root[0], root[1], root[5]), (0, ROLE_CLIENT, "Save_"))
+        left, top, width, height = root[3]
+        self.assertEqual((width, height), (layout.CLIENT_WIDTH, layout.CLIENT_HEIGHT))
+        # The template label is there, and hidden as it is on the screen.
+        hidden = [(x - left, y - top) for _, _, state, (x, y, _, _), _, _ in everything
+                  if state & STATE_INVISIBLE]
+        self.assertEqual(hidden, [layout.TEMPLATE])
+        controls = [c for c in everything if not c[2] & STATE_INVISIBLE]
+        places = [(x - left, y - top) for _, _, _, (x, y, _, _), _, _ in controls]
+        self.assertEqual(places, layout.READING_ORDER)
+        for depth, role, state, (x, y, w, h), action, name in controls:
+            place = (x - left, y - top)
+            with self.subTest(control=name, place=place):
+                pressable = place in layout.CLICKABLE
+                self.assertEqual(depth, 1 if place == layout.GROUP_BOX else 2)
+                self.assertEqual(role, ROLE_GROUPING if place == layout.GROUP_BOX
+                                 else ROLE_BUTTON if pressable else ROLE_STATIC_TEXT)
+                self.assertEqual(action, "Press" if pressable else "")
+                if place in layout.SIZES:
+                    self.assertEqual((w, h), layout.SIZES[place])
+        captions = {(x - left, y - top): name for _, _, _, (x, y, _, _), _, name in controls}
+        cell = layout.cell(0, 3)
+        centre = layout.centre(cell)
+        self.assertEqual(game.read("at", str(left + centre[0]), str(top + centre[1])).strip(),
+                         captions[cell])
+        game.read("press", " Exit ")  # the caption, as the window has it
+        self.assertEqual(game.ended(), 0)
+
+    def test_a_screen_reader_hears_the_first_click_a_move_and_a_turn(self):
+        game = self.game()
+        listener = Listener(self.wine)
+        self.addCleanup(listener.close)
+        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
+                        timeout=TIMEOUT)
+
+        def captions():
+            root, *controls = game.accessible_tree()
+            left, top = root[3][:2]
+            return {(x - left, y - top): name for _, _, _, (x, y, _, _), _, name in controls}
+
+        def hears(start, after=0, timeout=5):
+            """The first words heard after the first `after` that begin with start; their score."""
+            said = game.wait_until(lambda: [w for w in listener.heard()[after:]
+                                            if w.startswith(start)], repr(start), timeout)
+            self.assertRegex(said[0], re.escape(start) + r"-?\d+$")
+            return int(said[0][len(start):]), len(listener.heard())
+
+        board = captions()
+        game.click(layout.centre(layout.cell(0, 3)))
+        clicked, heard = hears(f"Column 3, {board[layout.cell(0, 3)]}, score ")
+        game.key("Left")
+        moved, heard = hears(f"Column 2, {board[layout.cell(0, 2)]}, score ", heard)
+        # The turn brings the cell above down into the chosen column, and scores it.
+        turned, _ = hears(f"{board[layout.cell(1, 2)]}, score ", heard, timeout=2 * TURN)
+        game.click(layout.centre(layout.PAUSE))
+        self.assertEqual(captions()[layout.SCORE], str(turned))
+        self.assertNotEqual(clicked, int(board[layout.SCORE]))
 
     def test_minimise_and_restore_run_nothing_again(self):
         game = self.game()

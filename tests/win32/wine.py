@@ -6,14 +6,16 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 from desktop import Desktop  # noqa: E402
 from xserver import XServer  # noqa: E402
 
-EXE = os.environ.get("QUANDRELA_EXE") or os.path.join(
-    os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-windows", "quandrela.exe")
+BUILT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-windows")
+EXE = os.path.join(BUILT, "quandrela.exe")
+READER = os.path.join(BUILT, "reader.exe")
 TIMEOUT = 20  # seconds for Wine to start a program and show its window, on a busy machine
 
 
@@ -47,6 +49,33 @@ class Wine:
         shutil.rmtree(self._prefix, ignore_errors=True)
 
 
+class Listener:
+    """The tests' screen reader, listening for the game's words from another process: it says
+    it is there, reads the window once it is up, and writes down each message as it comes."""
+
+    def __init__(self, wine, seconds=60):
+        self._lines, self._lock = [], threading.Lock()
+        self.process = subprocess.Popen(["wine", READER, "listen", str(seconds)],
+                                        env=wine.environment, stdin=subprocess.DEVNULL,
+                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True)
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        for line in self.process.stdout:
+            with self._lock:
+                self._lines.append(line.rstrip("\r\n"))
+
+    def heard(self):
+        with self._lock:
+            return list(self._lines)
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        self.process.stdout.close()
+
+
 class WindowsGame:
     """One run of quandrela.exe, on the board that the seed deals."""
 
@@ -78,6 +107,25 @@ class WindowsGame:
 
     def key(self, name):
         self.x.key(name)
+
+    def read(self, *command):
+        """What the tests' screen reader, another process, finds of the window."""
+        done = subprocess.run(["wine", READER, *command], env=self._wine.environment,
+                              stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                              timeout=TIMEOUT)
+        if done.returncode != 0:
+            raise AssertionError(f"reader {' '.join(command)}: exit {done.returncode}, {done.stderr}")
+        return done.stdout.replace("\r\n", "\n")
+
+    def accessible_tree(self):
+        """Every object depth first as (depth, role, state, (left, top, width, height), action,
+        name), places on the screen."""
+        tree = []
+        for line in self.read("tree").splitlines():
+            depth, role, state, left, top, width, height, action, name = line.split("\t", 8)
+            tree.append((int(depth), int(role), int(state),
+                         (int(left), int(top), int(width), int(height)), action, name))
+        return tree
 
     def ended(self, timeout=10):
         """The exit code, once the game has ended."""
