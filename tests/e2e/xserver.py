@@ -76,6 +76,12 @@ class XServer:
         xtest.fake_input(self._display, X.ButtonRelease, button)
         self._display.sync()
 
+    def move(self, window, x, y):
+        """A real move of the pointer to window coordinates x, y."""
+        origin = self._root.translate_coords(window, 0, 0)
+        xtest.fake_input(self._display, X.MotionNotify, x=origin.x + x, y=origin.y + y)
+        self._display.sync()
+
     def click_on_screen(self, x, y, button=1):
         """A real press and release of a pointer button at a point of the screen."""
         self.click(self._root, x, y, button)

@@ -32,6 +32,10 @@ class Picture:
     def of_image(cls, image):
         return cls(image.width, image.height, image.pixel)
 
+    def scaled(self, k):
+        """The picture k times as large, each pixel a square of k by k."""
+        return Picture(self.width * k, self.height * k, lambda x, y: self.pixel(x // k, y // k))
+
     @classmethod
     def fixture(cls, name):
         """A desktop's picture: an 8-bit RGB PNG, as Qt writes it."""
@@ -85,23 +89,28 @@ def _ink(picture, box):
     return min(xs), min(ys), max(xs), max(ys)
 
 
-def differences(shot, desktop, left_out=()):
+def differences(shot, desktop, left_out=(), scale=1):
     """What keeps shot from being the desktop's picture, as a list of findings (none: the same),
-    leaving out the boxes given (the countdown, which runs in real time)."""
+    leaving out the boxes given (the countdown, which runs in real time); at a scale, against the
+    desktop's picture that many times as large."""
+    if scale != 1:
+        desktop = desktop.scaled(scale)
+    scaled = [tuple(v * scale for v in box) for box in GLYPH_BOXES]
+    left_out = [tuple(v * scale for v in box) for box in left_out]
     if (shot.width, shot.height) != (desktop.width, desktop.height):
         return [f"client area {shot.width} x {shot.height}, not {desktop.width} x {desktop.height}"]
     found = []
     off = [(x, y) for y in range(shot.height) for x in range(shot.width)
-           if not _in_boxes(x, y, GLYPH_BOXES) and not _in_boxes(x, y, left_out)
+           if not _in_boxes(x, y, scaled) and not _in_boxes(x, y, left_out)
            and shot.pixel(x, y) != desktop.pixel(x, y)]
     if off:
         found.append(f"{len(off)} pixels off the captions differ, the first at {off[0]}: "
                      f"{shot.pixel(*off[0])}, not {desktop.pixel(*off[0])}")
-    for box in GLYPH_BOXES:
+    for box in scaled:
         if _in_boxes(box[0], box[1], left_out):
             continue
         mine, theirs = _ink(shot, box), _ink(desktop, box)
         if (mine is None) != (theirs is None) or (
-                mine and any(abs(a - b) > INK_SHIFT for a, b in zip(mine, theirs))):
+                mine and any(abs(a - b) > INK_SHIFT * scale for a, b in zip(mine, theirs))):
             found.append(f"the caption in {box} has its ink at {mine}, not {theirs}")
     return found

@@ -8,19 +8,21 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import layout  # noqa: E402
+from game import cell_look, highlighted_columns  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import Listener, Wine, WindowsGame  # noqa: E402
+from wine import STATE_INVISIBLE, Listener, Wine, WindowsGame  # noqa: E402
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
+# A board with one "End" in the row above the bottom one, and none at the bottom.
+END_ABOVE_THE_BOTTOM_SEED = 1
 # The countdown runs in real time here, so its segments are left out of the pictures after play
 # has begun.
 COUNTDOWN = [(x, y, layout.SEGMENT_WIDTH, layout.SEGMENT_HEIGHT) for x, y in layout.SEGMENTS]
 TURN = 3.7  # seconds
 TIMEOUT = 20  # seconds for Wine to start a program, on a busy machine
-# MSAA's roles and states, as a reader reads them.
+# MSAA's roles, as a reader reads them.
 ROLE_CLIENT, ROLE_GROUPING, ROLE_STATIC_TEXT, ROLE_BUTTON = 0x0A, 0x14, 0x29, 0x2B
-STATE_INVISIBLE = 0x8000
 
 
 class OnWindows(unittest.TestCase):
@@ -110,11 +112,6 @@ class OnWindows(unittest.TestCase):
         game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
                         timeout=TIMEOUT)
 
-        def captions():
-            root, *controls = game.accessible_tree()
-            left, top = root[3][:2]
-            return {(x - left, y - top): name for _, _, _, (x, y, _, _), _, name in controls}
-
         def hears(start, after=0, timeout=5):
             """The first words heard after the first `after` that begin with start; their score."""
             said = game.wait_until(lambda: [w for w in listener.heard()[after:]
@@ -122,7 +119,7 @@ class OnWindows(unittest.TestCase):
             self.assertRegex(said[0], re.escape(start) + r"-?\d+$")
             return int(said[0][len(start):]), len(listener.heard())
 
-        board = captions()
+        board = game.captions()
         game.click(layout.centre(layout.cell(0, 3)))
         clicked, heard = hears(f"Column 3, {board[layout.cell(0, 3)]}, score ")
         game.key("Left")
@@ -130,8 +127,34 @@ class OnWindows(unittest.TestCase):
         # The turn brings the cell above down into the chosen column, and scores it.
         turned, _ = hears(f"{board[layout.cell(1, 2)]}, score ", heard, timeout=2 * TURN)
         game.click(layout.centre(layout.PAUSE))
-        self.assertEqual(captions()[layout.SCORE], str(turned))
+        self.assertEqual(game.captions()[layout.SCORE], str(turned))
         self.assertNotEqual(clicked, int(board[layout.SCORE]))
+
+    def test_an_end_reached_by_a_move_ends_the_program_with_exit_code_0(self):
+        game = self.game(seed=END_ABOVE_THE_BOTTOM_SEED)
+        board = game.board()
+        self.assertNotIn("End", board[0])
+        end = board[1].index("End")
+        # From three columns away: a click, a move towards the End, the turn that brings it down,
+        # then two moves onto it.
+        way = 1 if end >= 3 else -1
+        key = "Right" if way > 0 else "Left"
+
+        def chosen(column):
+            """The player sees the column chosen before going on."""
+            game.wait_until(lambda: highlighted_columns(game.image()) == [column],
+                            f"column {column} chosen")
+
+        game.click(layout.centre(layout.cell(0, end - 3 * way)))
+        chosen(end - 3 * way)
+        game.key(key)
+        chosen(end - 2 * way)
+        game.wait_until(lambda: cell_look(game.image(), layout.cell(0, end)) == layout.LOOKS["End"],
+                        "the End at the bottom", timeout=2 * TURN)
+        game.key(key)
+        chosen(end - way)
+        game.key(key)
+        self.assertEqual(game.ended(), 0)
 
     def test_minimise_and_restore_run_nothing_again(self):
         game = self.game()
@@ -143,6 +166,27 @@ class OnWindows(unittest.TestCase):
         game.wait_until(lambda: differences(Picture.of_image(game.image()), shown) == [],
                         "the same window again")
         self.assertEqual(game.title(), "Save_")
+
+
+class OnADenseScreen(unittest.TestCase):
+    """At 192 dots an inch, twice Windows' own density."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.wine = Wine(screen="2560x1600x24", dpi=192)
+        cls.addClassCleanup(cls.wine.close)
+
+    def test_the_window_is_the_desktops_picture_at_scale_2(self):
+        game = WindowsGame(self.wine, PICTURED_SEED, scale=2)
+        self.addCleanup(game.close)
+        shot = Picture.of_image(game.image())
+        self.assertEqual((shot.width, shot.height),
+                         (2 * layout.CLIENT_WIDTH, 2 * layout.CLIENT_HEIGHT))
+        self.assertEqual(differences(shot, Picture.fixture("window_at_start"), scale=2), [])
+        # A click lands where the player sees the cell.
+        x, y = layout.centre(layout.EXIT)
+        game.click((2 * x, 2 * y))
+        self.assertEqual(game.ended(), 0)
 
 
 if __name__ == "__main__":

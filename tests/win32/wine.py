@@ -10,6 +10,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+import layout  # noqa: E402
 from desktop import Desktop  # noqa: E402
 from xserver import XServer  # noqa: E402
 
@@ -17,14 +18,17 @@ BUILT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bu
 EXE = os.path.join(BUILT, "quandrela.exe")
 READER = os.path.join(BUILT, "reader.exe")
 TIMEOUT = 20  # seconds for Wine to start a program and show its window, on a busy machine
+STATE_INVISIBLE = 0x8000  # MSAA's state of a control that is not shown
 
 
 class Wine:
     """A Wine prefix of its own on a desktop of its own, made once for a test class: its first
     start sets up the prefix, which takes a while."""
 
-    def __init__(self):
-        self.desktop = Desktop(accessible=False)
+    def __init__(self, screen=None, dpi=None):
+        """screen: the virtual screen's width x height x depth; dpi: the screen's density as
+        Windows has it, 96 unless told."""
+        self.desktop = Desktop(**({"screen": screen} if screen else {}), accessible=False)
         self._prefix = tempfile.mkdtemp(prefix="quandrela-wine-")
         try:
             self.desktop.start_window_manager()
@@ -35,6 +39,12 @@ class Wine:
             subprocess.run(["wineboot", "--init"], env=self.environment, check=True,
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=120)
+            if dpi:
+                subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
+                                "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"],
+                               env=self.environment, check=True, stdin=subprocess.DEVNULL,
+                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+                subprocess.run(["wineserver", "--wait"], env=self.environment, timeout=60)
         except BaseException:
             self.close()
             raise
@@ -79,12 +89,13 @@ class Listener:
 class WindowsGame:
     """One run of quandrela.exe, on the board that the seed deals."""
 
-    def __init__(self, wine, seed):
+    def __init__(self, wine, seed, scale=1):
         self._wine, self.x = wine, wine.x
         self.process = wine.desktop.start(["wine", EXE, "--seed", str(seed)], env=wine.environment)
         self.window = self.wait_until(lambda: self.x.window_of(self.process.pid),
                                       "the game's window", timeout=TIMEOUT)
-        self.wait_until(lambda: self.image().pixel(230, 60) == (255, 128, 64), "the window drawn")
+        self.wait_until(lambda: self.image().pixel(230 * scale, 60 * scale) == (255, 128, 64),
+                        "the window drawn")
 
     def wait_until(self, condition, what, timeout=5):
         deadline = time.monotonic() + timeout
@@ -103,6 +114,10 @@ class WindowsGame:
         return self.x.title(self.window)
 
     def click(self, place):
+        """A click at a point of the window, the pointer there a moment before: Wine takes a
+        press where it last saw the pointer, which a move sent with it may not have reached."""
+        self.x.move(self.window, *place)
+        time.sleep(0.1)
         self.x.click(self.window, *place)
 
     def key(self, name):
@@ -126,6 +141,24 @@ class WindowsGame:
             tree.append((int(depth), int(role), int(state),
                          (int(left), int(top), int(width), int(height)), action, name))
         return tree
+
+    def captions(self):
+        """The caption of every control the reader finds shown, by its place in the window."""
+        root, *controls = self.accessible_tree()
+        left, top = root[3][:2]
+        return {(x - left, y - top): name for _, _, state, (x, y, _, _), _, name in controls
+                if not state & STATE_INVISIBLE}
+
+    def board(self):
+        """The board's captions as rows (0 = bottom) of columns."""
+        captions = self.captions()
+        return [[captions[layout.cell(r, c)] for c in range(layout.COLUMNS)]
+                for r in range(layout.ROWS)]
+
+    def freeze(self):
+        """Stops the clock, whichever state Pause is in: Continue, then Pause."""
+        self.click(layout.centre(layout.CONTINUE))
+        self.click(layout.centre(layout.PAUSE))
 
     def ended(self, timeout=10):
         """The exit code, once the game has ended."""
