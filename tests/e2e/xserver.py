@@ -38,18 +38,23 @@ class XServer:
     def window_of(self, pid):
         """The mapped top-level window of the process, or None. Under a window manager that
         frames its clients, that is a client that it lists."""
+        return next(iter(self.windows_of(pid)), None)
+
+    def windows_of(self, pid):
+        """Every mapped top-level window of the process."""
         managed = self._root.get_full_property(self._atom("_NET_CLIENT_LIST"), Xatom.WINDOW)
         clients = [self._display.create_resource_object("window", w) for w in managed.value] \
             if managed else []
+        found = []
         for window in self._root.query_tree().children + clients:
             try:
                 owner = window.get_full_property(self._atom("_NET_WM_PID"), Xatom.CARDINAL)
                 viewable = window.get_attributes().map_state == X.IsViewable
             except error.BadWindow:  # gone since it was listed
                 continue
-            if owner and owner.value[0] == pid and viewable:
-                return window
-        return None
+            if owner and owner.value[0] == pid and viewable and window not in found:
+                found.append(window)
+        return found
 
     def title(self, window):
         name = window.get_full_property(self._atom("_NET_WM_NAME"), self._atom("UTF8_STRING"))

@@ -10,7 +10,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import layout  # noqa: E402
 from game import cell_look, highlighted_columns  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import STATE_INVISIBLE, Listener, Wine, WindowsGame  # noqa: E402
+from wine import ERROR_BOX, STATE_INVISIBLE, Listener, Wine, WindowsGame  # noqa: E402
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
@@ -155,6 +155,26 @@ class OnWindows(unittest.TestCase):
         chosen(end - way)
         game.key(key)
         self.assertEqual(game.ended(), 0)
+
+    def test_an_error_is_shown_in_a_box_and_the_loop_goes_on_beneath_it(self):
+        x = self.wine.x
+        process = self.wine.desktop.start(["wine", ERROR_BOX], env=self.wine.environment)
+        self.addCleanup(lambda: process.poll() is None and (process.kill(), process.wait()))
+
+        def titled(test):
+            return [w for w in x.windows_of(process.pid) if test(x.title(w) or "")]
+
+        box = WindowsGame.wait_for(process, lambda: titled(lambda t: t == "quandrela"),
+                                   "the error box", TIMEOUT)[0]
+        ticking = titled(lambda t: t.isdigit())[0]
+        counted = int(x.title(ticking))
+        WindowsGame.wait_for(process, lambda: int(x.title(ticking)) >= counted + 3,
+                             "ticks beneath the box")
+        x.key("Return")  # the box's OK
+        WindowsGame.wait_for(process, lambda: not titled(lambda t: t == "quandrela"),
+                             "the box gone")
+        x.close_window(ticking)
+        self.assertEqual(process.wait(timeout=10), 0)
 
     def test_minimise_and_restore_run_nothing_again(self):
         game = self.game()

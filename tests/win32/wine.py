@@ -17,6 +17,7 @@ from xserver import XServer  # noqa: E402
 BUILT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "build-windows")
 EXE = os.path.join(BUILT, "quandrela.exe")
 READER = os.path.join(BUILT, "reader.exe")
+ERROR_BOX = os.path.join(BUILT, "error_box.exe")
 TIMEOUT = 20  # seconds for Wine to start a program and show its window, on a busy machine
 STATE_INVISIBLE = 0x8000  # MSAA's state of a control that is not shown
 
@@ -98,10 +99,15 @@ class WindowsGame:
                         "the window drawn")
 
     def wait_until(self, condition, what, timeout=5):
+        return self.wait_for(self.process, condition, what, timeout)
+
+    @staticmethod
+    def wait_for(process, condition, what, timeout=5):
+        """What condition gives once it holds, while the program runs."""
         deadline = time.monotonic() + timeout
         while not (value := condition()):
-            if self.process.poll() is not None:
-                raise AssertionError(f"the game ended ({self.process.returncode}) before {what}")
+            if process.poll() is not None:
+                raise AssertionError(f"the program ended ({process.returncode}) before {what}")
             if time.monotonic() > deadline:
                 raise AssertionError(f"no {what} within {timeout} s")
             time.sleep(0.05)
