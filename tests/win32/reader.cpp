@@ -33,20 +33,19 @@ std::string Utf8(const wchar_t* text) {
   return utf8;
 }
 
-std::string Name(IAccessible* object) {
-  BSTR name = nullptr;
-  object->get_accName(Self(), &name);
-  std::string utf8 = Utf8(name);
-  SysFreeString(name);
+// One of an object's texts, by the method that reads it.
+std::string TextOf(IAccessible* object,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*read)(VARIANT, BSTR*)) {
+  BSTR text = nullptr;
+  (object->*read)(Self(), &text);
+  std::string utf8 = Utf8(text);
+  SysFreeString(text);
   return utf8;
 }
 
+std::string Name(IAccessible* object) { return TextOf(object, &IAccessible::get_accName); }
 std::string Action(IAccessible* object) {
-  BSTR action = nullptr;
-  object->get_accDefaultAction(Self(), &action);
-  std::string utf8 = Utf8(action);
-  SysFreeString(action);
-  return utf8;
+  return TextOf(object, &IAccessible::get_accDefaultAction);
 }
 
 IAccessible* Child(IAccessible* object, LONG index) {

@@ -74,7 +74,7 @@ class OnWindows(unittest.TestCase):
                 end(game)
                 self.assertEqual(game.ended(), 0)
 
-    def test_a_screen_reader_reads_every_control_in_order_and_presses_the_thirteen(self):
+    def test_a_screen_reader_reads_every_control_in_order_and_finds_the_thirteen_presses(self):
         game = self.game()
         root, *everything = game.accessible_tree()
         self.assertEqual((root[0], root[1], root[5]), (0, ROLE_CLIENT, "Save_"))
