@@ -11,9 +11,9 @@ import zipfile
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILT = os.path.join(ROOT, "build-windows")
 # The DLLs that come with every Windows: the kernel, the window manager, GDI, the C runtime, COM
-# and its accessibility.
+# and its accessibility, and the system's random numbers for the stack protector's canary.
 WINDOWS_OWN = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll",
-               "oleacc.dll"}
+               "oleacc.dll", "advapi32.dll"}
 
 
 def objdump(*arguments):
