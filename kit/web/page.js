@@ -47,6 +47,21 @@ const Quandrela = (() => {
   }
   function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
 
+  // A caption's advance in the window font at client pixels, measured once: the board's cells
+  // take the same few captions turn after turn. The levels and the score take a new number every
+  // turn, so past this many the widths start again.
+  const advances = new Map();
+  const KEPT_ADVANCES = 256;
+  function advanceOf(text) {
+    let advance = advances.get(text);
+    if (advance === undefined) {
+      if (advances.size >= KEPT_ADVANCES) advances.clear();
+      measure.font = font;
+      advances.set(text, advance = measure.measureText(text).width);
+    }
+    return advance;
+  }
+
   function fontMetrics() {
     if (!metrics) {
       measure.font = font;
@@ -285,6 +300,7 @@ const Quandrela = (() => {
       font = pixels + 'px ' + FONT_FAMILY;
       frame = { left, top, right, bottom };
       metrics = null;
+      advances.clear();
     },
     newWindow(w) {
       const section = document.getElementById('window').content.firstElementChild.cloneNode(true);
@@ -338,6 +354,7 @@ const Quandrela = (() => {
       for (const [x, y, width, height] of win.areas) snapped(win, 'rect', x, y, width, height);
       win.areas = [];
       win.ctx.clip();
+      win.ctx.font = (fontPixels * win.scale) + 'px ' + FONT_FAMILY;
     },
     endPaint(w) {
       const win = windows[w];
@@ -384,21 +401,22 @@ const Quandrela = (() => {
     drawText(x, y, width, centre, clipX, clipY, clipWidth, clipHeight, text, rgb) {
       const ctx = painting.ctx;
       const k = painting.scale;
-      measure.font = font;
-      const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
-      ctx.save();
-      ctx.beginPath();
-      snapped(painting, 'rect', clipX, clipY, clipWidth, clipHeight);
-      ctx.clip();
-      ctx.font = (fontPixels * k) + 'px ' + FONT_FAMILY;
+      const advance = advanceOf(text);
+      const left = centre ? x + (width - advance) / 2 : x;
+      // Most captions lie inside their clip, which then need not be set.
+      const inside = left >= clipX && left + advance <= clipX + clipWidth && y >= clipY &&
+        y + fontMetrics().lineHeight <= clipY + clipHeight;
+      if (!inside) {
+        ctx.save();
+        ctx.beginPath();
+        snapped(painting, 'rect', clipX, clipY, clipWidth, clipHeight);
+        ctx.clip();
+      }
       ctx.fillStyle = colour(rgb);
       ctx.fillText(text, toDevice(painting.xs, left), toDevice(painting.ys, y) + fontMetrics().ascent * k);
-      ctx.restore();
+      if (!inside) ctx.restore();
     },
-    textWidth(text) {
-      measure.font = font;
-      return Math.round(measure.measureText(text).width);
-    },
+    textWidth(text) { return Math.round(advanceOf(text)); },
     lineHeight() { return fontMetrics().lineHeight; },
     addNode(w, n, parent, role, name, pressable) {
       const win = windows[w];
