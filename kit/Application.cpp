@@ -16,7 +16,14 @@ TApplication::~TApplication() {
   if (Application == this) Application = nullptr;
 }
 
-void TApplication::Initialize() { platform_.Initialize(); }
+void TApplication::Initialize() {
+  platform_.Initialize();
+  words_ = Catalogue(platform_.MessageCatalogue());
+}
+
+const std::string& Translated(const std::string& english) {
+  return Application ? Application->Words().Translate(english) : english;
+}
 
 void TApplication::Run() {
   if (!MainForm) return;

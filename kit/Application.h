@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "kit/Catalogue.h"
 #include "kit/Controls.h"
 #include "kit/LastWords.h"
 #include "kit/Platform.h"
@@ -44,6 +45,8 @@ class TApplication {
   void Dispatch(std::function<void()> handler);
 
   Platform& Host() { return platform_; }
+  // The program's own words in the player's language, from Initialize on.
+  const Catalogue& Words() const { return words_; }
   // The words said as the program ends, which the loop waits for a screen reader to take.
   LastWords& Ending() { return lastWords_; }
 
@@ -52,6 +55,7 @@ class TApplication {
  private:
   Platform& platform_;
   LastWords lastWords_{platform_};
+  Catalogue words_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::deque<std::function<void()>> pending_;
   bool dispatching_ = false;
@@ -59,5 +63,8 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+// A text of the program's in the player's language, or in English.
+const std::string& Translated(const std::string& english);
 
 }  // namespace kit

@@ -30,6 +30,9 @@ class Platform {
   virtual bool ScreenReaderListens() const = 0;
   // Has the screen reader say the message at once, without the keyboard focus moving.
   virtual void Announce(TForm& form, const std::string& message) = 0;
+  // The compiled catalogue (.mo) of the program's words in the player's language, as the
+  // platform finds it; none: the words stay in English.
+  virtual std::string MessageCatalogue() const { return {}; }
 };
 
 }  // namespace kit

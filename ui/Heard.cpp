@@ -9,28 +9,38 @@ void TForm1::Tell(Heard what) {
   if (ScreenReaderListens()) Announce(Words(what));
 }
 
+// Each a whole sentence of the player's language, its numbers and captions in place.
 std::string TForm1::Words(Heard what) const {
+  using kit::Sentence, kit::Translated;
   const bool chosen = Game.ChosenColumn >= 0 && Game.ChosenColumn < rules::ColumnCount;
+  const std::string column = kit::IntToStr(Game.ChosenColumn);
+  const std::string& score = Controls.Score->Caption.Get();
   switch (what) {
     case Heard::Column:
-      return chosen ? "Column " + kit::IntToStr(Game.ChosenColumn) : "No column";
+      return chosen ? Sentence(Translated("Column %1$d"), {column}) : Translated("No column");
     case Heard::ColumnAndCell:
-      return Words(Heard::Column) + ", " + Words(Heard::Cell);
+      if (!chosen) return Sentence(Translated("No column, score %1$s"), {score});
+      // After an "End" the cell says it all.
+      if (kit::Application->Terminated()) {
+        return Sentence(Translated("Column %1$d, %2$s"), {column, ChosenCell()});
+      }
+      // Translators: said by a screen reader as the player chooses a column: its number (0 to
+      // 7), the caption of its bottom cell as the window shows it ("+5", "T", "End"), which
+      // stays as it is, and the new score. Short, numbers as digits.
+      return Sentence(Translated("Column %1$d, %2$s, score %3$s"), {column, ChosenCell(), score});
     case Heard::Cell:
-      return chosen ? CellWords() : "Score " + Controls.Score->Caption.Get();
+      if (!chosen) return Sentence(Translated("Score %1$s"), {score});
+      if (kit::Application->Terminated()) return ChosenCell();
+      return Sentence(Translated("%1$s, score %2$s"), {ChosenCell(), score});
     case Heard::Pause:
-      return "Pause";
+      return Translated("Pause");
     case Heard::Continue:
-      return "Continue";
+      return Translated("Continue");
   }
   return {};
 }
 
-// The cell at the bottom of the chosen column, which has just been scored, and the new score;
-// after an "End" the cell says it all.
-std::string TForm1::CellWords() const {
-  const std::string& cell =
-      Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)]->Caption.Get();
-  if (kit::Application->Terminated()) return cell;
-  return cell + ", score " + Controls.Score->Caption.Get();
+// The caption of the cell at the bottom of the chosen column, which has just been scored.
+const std::string& TForm1::ChosenCell() const {
+  return Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)]->Caption.Get();
 }

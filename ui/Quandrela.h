@@ -73,7 +73,7 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
   void ClickBottomCell(int column);
   void Tell(Heard what);
   std::string Words(Heard what) const;
-  std::string CellWords() const;
+  const std::string& ChosenCell() const;
 };
 
 extern TForm1* Form1;

@@ -10,6 +10,7 @@
 #include "kit/WindowFont.h"
 #include "kit/qt/AccessibleForm.h"
 #include "kit/qt/DisplayLoss.h"
+#include "kit/qt/PlayersLanguage.h"
 #include "kit/qt/PreciseScheduler.h"
 
 namespace kit::qt {
@@ -84,6 +85,11 @@ void QtPlatform::ShowErrorMessage(const std::string& message) {
 
 std::unique_ptr<Scheduler> QtPlatform::NewScheduler(std::function<void()> wake) {
   return std::make_unique<PreciseScheduler>(std::move(wake));
+}
+
+std::string QtPlatform::MessageCatalogue() const {
+  const std::string here = QCoreApplication::applicationDirPath().toStdString();
+  return CatalogueFor(program_invocation_short_name, {here + "/locale", here + "/../share/locale"});
 }
 
 bool QtPlatform::ScreenReaderListens() const { return QAccessible::isActive(); }

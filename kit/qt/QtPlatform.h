@@ -26,6 +26,8 @@ class QtPlatform : public Platform {
   std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override;
   bool ScreenReaderListens() const override;
   void Announce(TForm& form, const std::string& message) override;
+  // The catalogue beside the program in its build tree, or where it is installed.
+  std::string MessageCatalogue() const override;
 
   FormWindow* WindowOf(const TForm& form) const;
 

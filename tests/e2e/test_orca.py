@@ -131,7 +131,7 @@ class HeardThroughOrca(OrcaTestCase):
         cls.addClassCleanup(cls.xserver.close)
         cls.reader = screenreader.ScreenReader()
 
-    def launch(self, suits, attempts=25):
+    def launch(self, suits, attempts=25, environment=None):
         """The game, started again until Orca has said its window and its random board suits the
         case. Orca 48 keeps the objects of a program that has gone as dead for a minute, by an id
         that a new program's window can take up; it then ignores that window and all it says, as
@@ -140,7 +140,7 @@ class HeardThroughOrca(OrcaTestCase):
         unsaid = 0
         for _ in range(attempts):
             before = len(self.orca.said())
-            game = Game(self.desktop, self.xserver, self.reader)
+            game = Game(self.desktop, self.xserver, self.reader, environment)
             self.addCleanup(game.close)
             try:
                 self.orca.wait_for(lambda said: any(w in said[before:] for w in WINDOW_SAID),
@@ -190,6 +190,13 @@ class HeardThroughOrca(OrcaTestCase):
         self.assertEqual(code, 0, game.output())
         # Orca drops what it has not yet said of a program that has gone.
         self.heard(f"Column {column}, End")
+
+    def test_3_a_player_whose_desktop_speaks_german_hears_the_german_words(self):
+        game = self.launch(playable_column, environment={"LANG": "de_DE.UTF-8"})
+        column, board = playable_column(game), game.board()
+        game.click(layout.cell(0, column))
+        game.wait_until(lambda: game.title() == str(column), "the column chosen")
+        self.heard(f"Spalte {column}, {board[0][column]}, Punkte {game.score()}")
 
 
 if __name__ == "__main__":

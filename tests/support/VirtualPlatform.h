@@ -27,6 +27,7 @@ class VirtualPlatform : public kit::Platform {
   std::unique_ptr<kit::Scheduler> NewScheduler(std::function<void()> wake) override;
   bool ScreenReaderListens() const override { return screenReader; }
   void Announce(kit::TForm&, const std::string& message) override { announced.push_back(message); }
+  std::string MessageCatalogue() const override { return catalogue; }
 
   kit::TimePoint Now() const { return now_; }
   // Moves the clock forward, waking every alarm due on the way at its own deadline.
@@ -41,6 +42,7 @@ class VirtualPlatform : public kit::Platform {
   bool loopRan = false;
   bool screenReader = false;  // a test switches one on
   std::vector<std::string> announced;
+  std::string catalogue;  // the player's language, compiled; a test gives one
   int quitRequests = 0;
 
  private:
