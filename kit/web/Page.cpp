@@ -5,8 +5,9 @@
 
 // clang-format off
 EM_JS(void, page_set_window_style, (int font_pixels, int frame_left, int frame_top,
-                                    int frame_right, int frame_bottom), {
-  Quandrela.setWindowStyle(font_pixels, frame_left, frame_top, frame_right, frame_bottom);
+                                    int frame_right, int frame_bottom, int kept_captions), {
+  Quandrela.setWindowStyle(font_pixels, frame_left, frame_top, frame_right, frame_bottom,
+                           kept_captions);
 });
 EM_JS(void, page_new_window, (int window), { Quandrela.newWindow(window); });
 EM_JS(void, page_set_title, (int window, const char* title), {

@@ -5,9 +5,10 @@
 // for it; flags are 0 or 1.
 extern "C" {
 
-// Every window's font size, in client pixels, and the frame around its client area.
+// Every window's font size, in client pixels, and the frame around its client area; how many
+// captions' measures to keep.
 void page_set_window_style(int font_pixels, int frame_left, int frame_top, int frame_right,
-                           int frame_bottom);
+                           int frame_bottom, int kept_captions);
 // A window of the page, hidden until it is shown and drawn.
 void page_new_window(int window);
 void page_set_title(int window, const char* title);

@@ -1,5 +1,6 @@
 #include "kit/web/WebPlatform.h"
 
+#include "kit/CaptionCache.h"
 #include "kit/Placement.h"
 #include "kit/WindowFont.h"
 #include "kit/web/Page.h"
@@ -9,7 +10,8 @@ namespace kit::web {
 
 void WebPlatform::Initialize() {
   const FrameSize frame;
-  page_set_window_style(WindowFontPixels, frame.Left, frame.Top, frame.Right, frame.Bottom);
+  page_set_window_style(WindowFontPixels, frame.Left, frame.Top, frame.Right, frame.Bottom,
+                        static_cast<int>(CaptionCache<int>::Kept));
 }
 
 void WebPlatform::Realize(TForm& form) {

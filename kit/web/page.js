@@ -47,15 +47,14 @@ const Quandrela = (() => {
   }
   function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
 
-  // A caption's advance in the window font at client pixels, measured once: the board's cells
-  // take the same few captions turn after turn. The levels and the score take a new number every
-  // turn, so past this many the widths start again.
+  // A caption's advance in the window font at client pixels, measured once, as the game keeps
+  // its captions' measures: past the number it keeps, the measures start again.
   const advances = new Map();
-  const KEPT_ADVANCES = 256;
+  let keptAdvances = 0;
   function advanceOf(text) {
     let advance = advances.get(text);
     if (advance === undefined) {
-      if (advances.size >= KEPT_ADVANCES) advances.clear();
+      if (advances.size >= keptAdvances) advances.clear();
       measure.font = font;
       advances.set(text, advance = measure.measureText(text).width);
     }
@@ -295,11 +294,12 @@ const Quandrela = (() => {
 
   return {
     keyName() { return keyName; },
-    setWindowStyle(pixels, left, top, right, bottom) {
+    setWindowStyle(pixels, left, top, right, bottom, keptCaptions) {
       fontPixels = pixels;
       font = pixels + 'px ' + FONT_FAMILY;
       frame = { left, top, right, bottom };
       metrics = null;
+      keptAdvances = keptCaptions;
       advances.clear();
     },
     newWindow(w) {
