@@ -21,7 +21,7 @@ void TApplication::Initialize() {
   words_ = Catalogue(platform_.MessageCatalogue());
 }
 
-const std::string& Translated(const std::string& english) {
+std::string Translated(const std::string& english) {
   return Application ? Application->Words().Translate(english) : english;
 }
 

@@ -65,6 +65,6 @@ class TApplication {
 extern TApplication* Application;
 
 // A text of the program's in the player's language, or in English.
-const std::string& Translated(const std::string& english);
+std::string Translated(const std::string& english);
 
 }  // namespace kit

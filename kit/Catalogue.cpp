@@ -68,7 +68,7 @@ Catalogue::Catalogue(std::string_view compiled) {
   texts_ = std::move(texts);
 }
 
-const std::string& Catalogue::Translate(const std::string& english) const {
+std::string Catalogue::Translate(const std::string& english) const {
   auto found = texts_.find(english);
   return found == texts_.end() ? english : found->second;
 }

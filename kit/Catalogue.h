@@ -16,7 +16,7 @@ class Catalogue {
   explicit Catalogue(std::string_view compiled);
 
   // The text in the catalogue's language, or english itself.
-  const std::string& Translate(const std::string& english) const;
+  std::string Translate(const std::string& english) const;
   bool Empty() const { return texts_.empty(); }
 
  private:

@@ -27,7 +27,7 @@ TEST(Catalogue, ABrokenOneIsNoCatalogue) {
   ASSERT_GT(whole.size(), 28u);
   for (std::size_t length = 0; length < whole.size(); ++length) {
     const kit::Catalogue cut(std::string_view(whole).substr(0, length));
-    const std::string& said = cut.Translate("Continue");
+    const std::string said = cut.Translate("Continue");
     EXPECT_TRUE(said == "Continue" || said == "Weiter") << length;
   }
   std::string offsets = whole;
