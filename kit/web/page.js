@@ -285,6 +285,16 @@ const Quandrela = (() => {
   // move to another screen.
   function relayout() { windows.forEach((win, w) => layout(w)); }
   window.addEventListener('resize', relayout);
+  // The page takes the keyboard back from the browser's own window (its address bar, as the page
+  // loads): the game's window takes the focus again, unless the player has put it elsewhere in
+  // the page, so that a screen reader finds it where the keys go, not on the page around it.
+  window.addEventListener('focus', () => {
+    const w = active();
+    if (over || w < 0 || windows[w].section.hidden) return;
+    const { layer } = windows[w];
+    if (document.activeElement === layer) layer.blur();
+    if (document.activeElement === document.body) layer.focus({ preventScroll: true });
+  });
   (function watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
       relayout();
