@@ -182,6 +182,13 @@ const Quandrela = (() => {
     if (win.painted) Module._quandrela_paint(w, 1);
   }
 
+  // The controls' layer takes the focus anew, even where it has it: a screen reader that took
+  // the page around it for the focus finds where the keys go.
+  function focusLayer(win) {
+    if (document.activeElement === win.layer) win.layer.blur();
+    win.layer.focus({ preventScroll: true });
+  }
+
   function reveal(win) {
     win.section.hidden = !(win.shown && win.visible && win.painted) || over;
     // A window that comes up takes the focus, unless the player has given it to something else
@@ -207,7 +214,7 @@ const Quandrela = (() => {
       // game's keys on to it.
       e.preventDefault();
       if (e.pointerType === 'mouse' && e.button !== 0) return;
-      win.layer.focus({ preventScroll: true });
+      focusLayer(win);
       section.setPointerCapture(e.pointerId);
       start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch',
         onCanvas: e.target === canvas };
@@ -292,8 +299,9 @@ const Quandrela = (() => {
     const w = active();
     if (over || w < 0 || windows[w].section.hidden) return;
     const { layer } = windows[w];
-    if (document.activeElement === layer) layer.blur();
-    if (document.activeElement === document.body) layer.focus({ preventScroll: true });
+    if (document.activeElement === layer || document.activeElement === document.body) {
+      focusLayer(windows[w]);
+    }
   });
   (function watchDensity() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {

@@ -42,10 +42,10 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                 page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
                             typed_by=self.xserver)
                 self.addCleanup(page.close)
-                # The player starts once Orca has said that it passes the keys on, and has
-                # stopped working on the page, as a player waits for a page to have loaded.
-                self.orca.wait_for(lambda said: "Focus mode" in said[opened:], "focus mode",
-                                  timeout=LOAD_TIMEOUT)
+                # The player starts once Orca has said how it reads the page, and has stopped
+                # working on it, as a player waits for a page to have loaded.
+                self.orca.wait_for(lambda said: {"Focus mode", "Browse mode"} & set(said[opened:]),
+                                   "a reading mode", timeout=LOAD_TIMEOUT)
                 self.orca.wait_until_settled()
                 self.play_to_the_end(page)
                 page.close()
@@ -67,6 +67,10 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
         page.click(layout.centre(layout.cell(0, start)), self.xserver)
         self.orca.wait_for(lambda said: any(s.startswith(f"Column {start}, {board[0][start]}, score")
                                             for s in said[before:]), "the words of the first click")
+        # The click leaves the game's window with the focus: Orca passes the keys on to it, in
+        # focus mode whether or not the page came up in it.
+        self.orca.wait_for(lambda said: [s for s in said if s in ("Focus mode", "Browse mode")][-1:]
+                           == ["Focus mode"], "focus mode")
         before = len(self.orca.said())
         self.xserver.key(key)
         self.orca.wait_for(lambda said: any(s.startswith(f"Column {moved}, {board[0][moved]}, score")
