@@ -7,9 +7,7 @@ namespace kit::qt {
 
 // The languages the player asks for, best first, as gettext reads them from the environment:
 // LANGUAGE's list, or the locale (LC_ALL, LC_MESSAGES or LANG, the first one set) without one;
-// none where the locale is C or POSIX. Each as the names a catalogue may have, most particular
-// first
-// ("pt_BR.UTF-8" gives "pt_BR", then "pt").
+// none where the locale is C or POSIX.
 std::vector<std::string> PlayersLanguages();
 
 // The compiled catalogue of domain in the first of those languages that has one, under one of

@@ -4,18 +4,24 @@
 #include <emscripten.h>
 
 #include <cstdint>
+#include <string>
+#include <utility>
 
 #include "kit/Application.h"
 #include "kit/Program.h"
 #include "kit/Random.h"
 #include "kit/web/KeyNames.h"
 #include "kit/web/Page.h"
+#include "kit/web/SiteCatalogue.h"
 #include "kit/web/WebPlatform.h"
 #include "kit/web/WebScheduler.h"
 
 namespace {
 
 kit::web::WebPlatform* Platform = nullptr;
+// The player's words, which the page fetches before the game starts.
+std::string CatalogueName;
+std::string Catalogue;
 
 kit::web::WebWindow* WindowOf(int window) { return Platform ? Platform->Window(window) : nullptr; }
 
@@ -28,9 +34,24 @@ kit::TForm* FormOf(int window) {
 
 extern "C" {
 
+// The name of the catalogue the page is to fetch for the player (locale/NAME.mo), or "" for
+// none.
+EMSCRIPTEN_KEEPALIVE const char* quandrela_catalogue_name() {
+  char languages[512];
+  page_languages(languages, sizeof languages);
+  CatalogueName = kit::web::SiteCatalogue(languages);
+  return CatalogueName.c_str();
+}
+
+// The page has fetched the catalogue, size bytes, which the game reads as it starts.
+EMSCRIPTEN_KEEPALIVE void quandrela_catalogue(int size) {
+  Catalogue.resize(static_cast<std::size_t>(size));
+  page_catalogue(Catalogue.data(), size);
+}
+
 EMSCRIPTEN_KEEPALIVE void quandrela_start() {
   if (Platform) return;
-  static kit::web::WebPlatform platform;
+  static kit::web::WebPlatform platform(std::move(Catalogue));
   static kit::TApplication application(platform);
   Platform = &platform;
   // A fixed seed deals the same boards at every load, for the tests.
@@ -38,6 +59,8 @@ EMSCRIPTEN_KEEPALIVE void quandrela_start() {
     kit::UseFixedSeed(static_cast<std::uint64_t>(seed));
   }
   kit::TheProgram.Start();
+  // The game has read the player's words as it started, unless they could not be read.
+  if (!application.Words().Empty()) page_speak(CatalogueName.c_str());
 }
 
 EMSCRIPTEN_KEEPALIVE void quandrela_paint(int window, int whole) {
@@ -81,6 +104,15 @@ EMSCRIPTEN_KEEPALIVE void quandrela_activate(int window, int node) {
 }
 
 EMSCRIPTEN_KEEPALIVE void quandrela_wake(int alarm) { kit::web::WebScheduler::Woken(alarm); }
+
+// The page's own text that it asks for, in the player's language.
+EMSCRIPTEN_KEEPALIVE const char* quandrela_translate() {
+  static std::string words;
+  char text[256];
+  page_asked_text(text, sizeof text);
+  words = kit::Translated(text);
+  return words.c_str();
+}
 
 // The page's live region holds the last words said, for a screen reader to take when it comes to
 // them; when that is cannot be told, so they are given the while a reader takes to.

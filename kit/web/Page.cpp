@@ -51,6 +51,16 @@ EM_JS(void, page_game_over, (), { Quandrela.gameOver(); });
 EM_JS(void, page_key_name, (char* buffer, int size), {
   stringToUTF8(Quandrela.keyName(), buffer, size);
 });
+EM_JS(void, page_languages, (char* buffer, int size), {
+  stringToUTF8(Quandrela.languages(), buffer, size);
+});
+EM_JS(void, page_catalogue, (char* buffer, int size), {
+  HEAPU8.set(Quandrela.catalogue().subarray(0, size), buffer);
+});
+EM_JS(void, page_speak, (const char* name), { Quandrela.speak(UTF8ToString(name)); });
+EM_JS(void, page_asked_text, (char* buffer, int size), {
+  stringToUTF8(Quandrela.askedText(), buffer, size);
+});
 EM_JS(double, page_now, (), { return performance.now(); });
 EM_JS(void, page_wake_after, (int alarm, double milliseconds), {
   Quandrela.wakeAfter(alarm, milliseconds);

@@ -42,6 +42,15 @@ void page_show_error(const char* title, const char* message);
 // The game is over: the windows go, and the page offers a new game.
 void page_game_over();
 
+// The page's languages, best first, joined by commas and cut to fit size bytes.
+void page_languages(char* buffer, int size);
+// The catalogue the page fetched, size bytes of it.
+void page_catalogue(char* buffer, int size);
+// The page speaks the language of the catalogue named: its own texts in it.
+void page_speak(const char* name);
+// The page's own text that it asks the translation of, cut to fit size bytes.
+void page_asked_text(char* buffer, int size);
+
 // The name of the key just pressed that types no character, cut to fit size bytes.
 void page_key_name(char* buffer, int size);
 

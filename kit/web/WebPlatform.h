@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "kit/FrontEnd.h"
@@ -12,6 +14,9 @@ namespace kit::web {
 // own event loop and clock.
 class WebPlatform : public Platform {
  public:
+  // catalogue: the player's words as the page fetched them; empty for the words as written.
+  explicit WebPlatform(std::string catalogue) : catalogue_(std::move(catalogue)) {}
+
   void Initialize() override;
   void Realize(TForm& form) override;
   void Release(TForm& form) override;
@@ -24,11 +29,13 @@ class WebPlatform : public Platform {
   // A page cannot tell whether a screen reader follows it, so the words are always there.
   bool ScreenReaderListens() const override { return true; }
   void Announce(TForm& form, const std::string& message) override;
+  std::string MessageCatalogue() const override { return catalogue_; }
 
   // The window by its number in the page, if it is still there.
   WebWindow* Window(int number) const;
 
  private:
+  std::string catalogue_;
   std::vector<std::unique_ptr<WebWindow>> windows_;  // by number
 };
 

@@ -31,6 +31,8 @@ const Quandrela = (() => {
   let painting = null;
   let keyName = '';  // the key being handed to the game, which reads its name
   let over = false;
+  let catalogue = null;  // the player's words, fetched, until the game has read them
+  let asked = '';  // the page's own text being translated, which the game reads
   const errors = [];
   const alarms = new Map();
 
@@ -44,6 +46,11 @@ const Quandrela = (() => {
   function pressKey(w, name, rightHand, shiftState) {
     keyName = name;
     Module._quandrela_key(w, rightHand ? 1 : 0, shiftState);
+  }
+  // The page's own text in the player's language, where the game has it.
+  function translated(english) {
+    asked = english;
+    return Module.UTF8ToString(Module._quandrela_translate());
   }
   function shift(e) { return (e.shiftKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.ctrlKey ? 4 : 0); }
 
@@ -312,6 +319,39 @@ const Quandrela = (() => {
 
   return {
     keyName() { return keyName; },
+    languages() { return (navigator.languages || [navigator.language]).join(','); },
+    // The player's words, where the site has their language, fetched before the game starts,
+    // which reads them; a catalogue that cannot be had leaves the words in English. A service
+    // worker that takes the page over later keeps it for offline play as it is fetched again.
+    loadWords() {
+      const name = Module.UTF8ToString(Module._quandrela_catalogue_name());
+      if (!name) return Promise.resolve();
+      const address = `locale/${name}.mo`;
+      return fetch(address).then((response) => (response.ok ? response.arrayBuffer() : null))
+        .then((bytes) => {
+          if (!bytes) return;
+          catalogue = new Uint8Array(bytes);
+          Module._quandrela_catalogue(catalogue.length);
+          catalogue = null;
+          if (navigator.serviceWorker && !navigator.serviceWorker.controller) {
+            navigator.serviceWorker.addEventListener('controllerchange', () => fetch(address),
+              { once: true });
+          }
+        }, () => {});
+    },
+    catalogue() { return catalogue; },
+    askedText() { return asked; },
+    // The page speaks the player's language: it says so, and its own texts are in it. The
+    // window's captions and the game's messages stay as the game shows them.
+    speak(name) {
+      document.documentElement.lang = name.replace('_', '-');
+      // Translators: the page's line once the game has ended, and its button that starts
+      // another.
+      document.querySelector('#over p').textContent = translated('The game is over.');
+      document.getElementById('again').textContent = translated('New game');
+      // Translators: the button that closes the page's message box.
+      document.querySelector('#error button').textContent = translated('OK');
+    },
     setWindowStyle(pixels, left, top, right, bottom, keptCaptions) {
       fontPixels = pixels;
       font = pixels + 'px ' + FONT_FAMILY;
@@ -331,6 +371,8 @@ const Quandrela = (() => {
         shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
       };
       win.ctx = win.canvas.getContext('2d', { alpha: false });
+      // Translators: the close box of the game's window, as a screen reader names it.
+      section.querySelector('.close').setAttribute('aria-label', translated('Close'));
       section.querySelector('.close').addEventListener('click', () => Module._quandrela_close(w));
       section.querySelector('.close').addEventListener('pointerdown', (e) => e.preventDefault());
       pointerEvents(w, win);
@@ -525,8 +567,8 @@ const Quandrela = (() => {
   };
 })();
 
-// Starts the game once both the font and the game's script are there; a browser that cannot run
-// it says so in the page.
+// Starts the game once its font, its script and the player's words are there; a browser that
+// cannot run it says so in the page.
 function cannotRun(why) {
   const line = document.getElementById('cannot');
   line.textContent = why;
@@ -535,8 +577,10 @@ function cannotRun(why) {
 
 var Module = {
   onRuntimeInitialized() {
-    document.fonts.load('1em ' + FONT_FAMILY).then(() => Module._quandrela_start(),
-      () => cannotRun('The game could not load its font.'));
+    const font = document.fonts.load('1em ' + FONT_FAMILY)
+      .catch(() => Promise.reject(new Error('The game could not load its font.')));
+    Promise.all([font, Quandrela.loadWords()]).then(() => Module._quandrela_start(),
+      (why) => cannotRun(why.message));
   },
   onAbort() { cannotRun('The game stopped: this browser could not run it.'); },
 };

@@ -1,7 +1,10 @@
 #include "kit/win32/Win32Platform.h"
 
+#include <cwchar>
+#include <string_view>
 #include <thread>
 
+#include "kit/Languages.h"
 #include "kit/win32/Utf16.h"
 
 namespace kit::win32 {
@@ -19,18 +22,54 @@ class Win32Platform::Alarm : public WaitableScheduler {
   std::vector<WaitableScheduler*>& known_;
 };
 
+namespace {
+
+// The bytes of one of the program's resources; empty where it has none.
+std::string_view Resource(const wchar_t* name, const wchar_t* type) {
+  HINSTANCE instance = GetModuleHandleW(nullptr);
+  HRSRC found = FindResourceW(instance, name, type);
+  HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+  if (!loaded) return {};
+  return {static_cast<const char*>(LockResource(loaded)), SizeofResource(instance, found)};
+}
+
+// The player's interface languages, best first ("fr-FR").
+std::vector<std::string> PlayersLanguages() {
+  ULONG count = 0;
+  ULONG size = 0;
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size)) return {};
+  std::wstring names(size, L'\0');
+  if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+  std::vector<std::string> languages;
+  for (const wchar_t* name = names.c_str(); *name; name += std::wcslen(name) + 1) {
+    languages.emplace_back(name, name + std::wcslen(name));  // names are ASCII
+  }
+  return languages;
+}
+
+}  // namespace
+
 // The window font comes with the program, for this process only: nothing is installed.
 void Win32Platform::Initialize() {
   // The windows' accessible objects are served to readers in other processes through COM.
   OleInitialize(nullptr);
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (HRSRC found = FindResourceW(instance, L"WINDOWFONT", MAKEINTRESOURCEW(10))) {
-    if (HGLOBAL loaded = LoadResource(instance, found)) {
-      DWORD fonts = 0;
-      AddFontMemResourceEx(LockResource(loaded), SizeofResource(instance, found), nullptr, &fonts);
+  if (const std::string_view font = Resource(L"WINDOWFONT", RT_RCDATA); !font.empty()) {
+    DWORD fonts = 0;
+    AddFontMemResourceEx(const_cast<char*>(font.data()), static_cast<DWORD>(font.size()), nullptr,
+                         &fonts);
+  }
+  Win32Window::RegisterClass(GetModuleHandleW(nullptr));
+}
+
+// The program carries a catalogue for each of its languages.
+std::string Win32Platform::MessageCatalogue() const {
+  for (const std::string& name : CatalogueNames(PlayersLanguages())) {
+    if (const std::string_view words = Resource(Utf16(name).c_str(), L"CATALOGUE");
+        !words.empty()) {
+      return std::string(words);
     }
   }
-  Win32Window::RegisterClass(instance);
+  return {};
 }
 
 void Win32Platform::Realize(TForm& form) {

@@ -23,6 +23,7 @@ class Win32Platform : public Platform {
   void ShowErrorMessage(const std::string& message) override;
   std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override;
   bool ScreenReaderListens() const override;
+  std::string MessageCatalogue() const override;
   void Announce(TForm& form, const std::string& message) override;
 
  private:

@@ -47,12 +47,14 @@ Win32Window::Win32Window(TForm& form, bool& readerAsked) : form_(form), readerAs
                           GetModuleHandleW(nullptr), this);
   scale_ = ScaleFor(GetDpiForWindow(hwnd_));
   accessible_ = std::make_unique<AccessibleTree>(hwnd_, form_, scale_);
+  notifications_ = std::make_unique<UiaNotifications>(hwnd_);
   PlaceFrame();
   form_.Attach(this);
 }
 
 Win32Window::~Win32Window() {
   form_.Attach(nullptr);
+  notifications_.reset();
   accessible_.reset();
   SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
   DestroyWindow(hwnd_);
@@ -98,6 +100,14 @@ void Win32Window::FormChanged(Aspect aspect) {
 }
 
 void Win32Window::NameChanged(TControl& control) { accessible_->NameChanged(control); }
+
+void Win32Window::Announce(const std::string& message) {
+  if (notifications_->Available()) {
+    notifications_->Say(message);
+  } else {
+    accessible_->Announce(message);
+  }
+}
 
 // What is due is drawn into a bitmap of the client area's size, then shown at once.
 void Win32Window::Paint() {

@@ -5,6 +5,7 @@
 #include "kit/Controls.h"
 #include "kit/FormView.h"
 #include "kit/win32/AccessibleTree.h"
+#include "kit/win32/UiaNotifications.h"
 #include "kit/win32/GdiCanvas.h"
 #include "kit/win32/Windows.h"
 
@@ -29,7 +30,9 @@ class Win32Window : public FormView {
   void Invalidate(const Rect& rect) override;
   void FormChanged(Aspect aspect) override;
   void NameChanged(TControl& control) override;
-  void Announce(const std::string& message) { accessible_->Announce(message); }
+  // The words go to a reader as UI Automation's notification where Windows has it, and
+  // otherwise as the window's new value.
+  void Announce(const std::string& message);
 
   static void RegisterClass(HINSTANCE instance);
 
@@ -46,6 +49,7 @@ class Win32Window : public FormView {
   int scale_ = 1;
   bool& readerAsked_;
   std::unique_ptr<AccessibleTree> accessible_;
+  std::unique_ptr<UiaNotifications> notifications_;
 };
 
 }  // namespace kit::win32

@@ -5,8 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 fresh=$(mktemp --suffix=.pot)
 trap 'rm -f "$fresh"' EXIT
-xgettext --language=C++ --keyword=Translated --from-code=UTF-8 --add-comments=Translators \
-  -o "$fresh" ui/Heard.cpp
+po/make-template "$fresh"
 # Each holds the other's texts: the same texts.
 msgcmp --use-untranslated "$fresh" po/quandrela.pot
 msgcmp --use-untranslated po/quandrela.pot "$fresh"

@@ -61,8 +61,8 @@ export async function launch(name, { executablePath, ...options } = BROWSERS[nam
 // A fresh game in a new page, on the board dealt by the seed, in virtual time unless asked for
 // real time.
 export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 640, height = 480,
-  touch = false, realTime = false, query = '' } = {}) {
-  const page = await newPage(browser, { scale, width, height, touch, realTime });
+  touch = false, realTime = false, query = '', languages = null } = {}) {
+  const page = await newPage(browser, { scale, width, height, touch, realTime, languages });
   await page.goto(`${origin}/?seed=${seed}${query}`);
   try {
     await page.waitForFunction(() => document.querySelector('.window')?.hidden === false,
@@ -79,14 +79,20 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
 }
 
 // A page of the browser (or of a context of it), in virtual time unless asked for real time,
-// before it loads anything.
+// before it loads anything; with the player's languages (navigator.languages) where given.
 // At the default size the window fits once, not twice: one device pixel a client pixel.
 export async function newPage(browser, { scale = 1, width = 640, height = 480, touch = false,
-  realTime = false } = {}) {
+  realTime = false, languages = null } = {}) {
   const page = await browser.newPage();
   await page.bringToFront();  // a page in the background gets no frames, so draws nothing
   await page.setViewport({ width, height, deviceScaleFactor: scale, hasTouch: touch });
   if (!realTime) await page.evaluateOnNewDocument(await CLOCK);
+  if (languages) {
+    await page.evaluateOnNewDocument((asked) => {
+      Object.defineProperty(Navigator.prototype, 'languages', { get: () => asked });
+      Object.defineProperty(Navigator.prototype, 'language', { get: () => asked[0] });
+    }, languages);
+  }
   return page;
 }
 

@@ -75,6 +75,19 @@ function measureTheWindow() {
       width: outer.width, height: outer.height } };
 }
 
+// Runs in the page: the language of the page, of its live region and of the window's controls,
+// the close box's name, and the catalogues the page fetched.
+function spokenLanguages() {
+  return {
+    page: document.documentElement.lang,
+    heard: document.getElementById('heard').closest('[lang]').lang,
+    window: document.querySelector('.window .node').closest('[lang]').lang,
+    close: document.querySelector('.window .close').getAttribute('aria-label'),
+    catalogues: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
+      .filter((path) => path.startsWith('/locale/')),
+  };
+}
+
 const AXE = await readFile(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
 const { server, origin } = await serve();
@@ -326,6 +339,39 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.page.close();
     });
 
+    it('speaks the player\'s language where it has it, the window as the game draws it', async () => {
+      const g = await game({ languages: ['fr-CA', 'fr', 'en-US'] });
+      assert.deepEqual(await g.page.evaluate(spokenLanguages), { page: 'fr', heard: 'fr',
+        window: 'en', close: 'Fermer', catalogues: ['/locale/fr.mo'] });
+      await g.click(...centre(cell(0, 3)));
+      assert.match(await g.heard(), /^Colonne 3, .+, score -?\d+$/);
+      await g.key('ArrowRight');
+      assert.match(await g.heard(), /^Colonne 4, /);
+      await g.click(...PAUSE);
+      await g.click(...CONTINUE);
+      assert.equal(await g.heard(), 'Reprendre');
+      await g.click(...EXIT);
+      await g.advance(3000);
+      assert.deepEqual(await g.page.evaluate(() => [document.querySelector('#over p').textContent,
+        document.getElementById('again').textContent]), ['La partie est terminée.', 'Nouvelle partie']);
+      await g.page.close();
+    });
+
+    it('speaks English, fetching no catalogue, to an English player and where a catalogue cannot be had', async () => {
+      const english = await game({ languages: ['en-GB', 'fr'] });
+      assert.deepEqual(await english.page.evaluate(spokenLanguages), { page: 'en', heard: 'en',
+        window: 'en', close: 'Close', catalogues: [] });
+      await english.page.close();
+      const broken = await serve({ files: { '/locale/de.mo': 'no catalogue' } });
+      const g = await openGame(browser, broken.origin, { languages: ['de-DE'] });
+      await g.click(...centre(cell(0, 3)));
+      assert.match(await g.heard(), /^Column 3, /);
+      assert.deepEqual(await g.page.evaluate(() => [document.documentElement.lang,
+        document.getElementById('cannot').hidden]), ['en', true]);
+      await g.page.close();
+      broken.server.close();
+    });
+
     it('shows an error in a message box and goes on, the keys the box\'s while it is open', async () => {
       const g = await game();
       await g.click(...centre(cell(0, 3)));
@@ -385,10 +431,11 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       }
     });
 
-    it('plays offline once it has been loaded', async () => {
+    it('plays offline once it has been loaded, in the player\'s language', async () => {
       const own = await serve();  // a server of its own, to be stopped
-      const g = await openGame(browser, own.origin);
+      const g = await openGame(browser, own.origin, { languages: ['it-IT'] });
       await g.page.evaluate(() => navigator.serviceWorker.ready);
+      await g.page.waitForFunction(() => caches.match('locale/it.mo').then(Boolean), { timeout: 20000 });
       own.server.closeAllConnections();
       await new Promise((done) => own.server.close(done));
       await g.page.reload();
@@ -398,6 +445,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         { timeout: 20000 });
       await g.click(...centre(cell(0, 3)));
       assert.equal(await g.title(), '3');
+      assert.match(await g.heard(), /^Colonna 3, /);
       await g.page.close();
     });
 

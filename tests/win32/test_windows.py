@@ -3,14 +3,17 @@ board, a game played with real clicks and keys, and each way it ends, with its e
 
 import os
 import re
+import shutil
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
 import layout  # noqa: E402
 from game import cell_look, highlighted_columns  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import ERROR_BOX, STATE_INVISIBLE, Listener, Wine, WindowsGame  # noqa: E402
+from wine import (ERROR_BOX, EXE, NOTIFICATIONS, STATE_INVISIBLE, Listener, Wine, WindowsGame,
+                  locale)  # noqa: E402
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
@@ -129,6 +132,56 @@ class OnWindows(unittest.TestCase):
         game.click(layout.centre(layout.PAUSE))
         self.assertEqual(game.captions()[layout.SCORE], str(turned))
         self.assertNotEqual(clicked, int(board[layout.SCORE]))
+
+    def test_a_player_of_windows_in_french_hears_french(self):
+        folder = tempfile.mkdtemp(prefix="quandrela-locale-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        game = WindowsGame(self.wine, PICTURED_SEED, environment=locale("fr_FR.UTF-8", folder))
+        self.addCleanup(game.close)
+        listener = Listener(self.wine)
+        self.addCleanup(listener.close)
+        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
+                        timeout=TIMEOUT)
+        board = game.captions()
+        game.click(layout.centre(layout.cell(0, 3)))
+        start = f"Colonne 3, {board[layout.cell(0, 3)]}, score "
+        said = game.wait_until(lambda: [w for w in listener.heard() if w.startswith(start)],
+                               repr(start))
+        self.assertRegex(said[0], re.escape(start) + r"-?\d+$")
+        game.click(layout.centre(layout.PAUSE))
+        game.wait_until(lambda: "Pause" in listener.heard(), "Pause")
+        game.click(layout.centre(layout.CONTINUE))
+        game.wait_until(lambda: "Reprendre" in listener.heard(), "Reprendre")
+
+    def test_where_windows_has_ui_automations_notification_the_words_go_there(self):
+        # The game beside a uiautomationcore.dll that has the notification, and writes it down.
+        folder = tempfile.mkdtemp(prefix="quandrela-notifications-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        exe = shutil.copy(EXE, folder)
+        shutil.copy(NOTIFICATIONS, folder)
+        log = os.path.join(folder, "notifications.txt")
+        game = WindowsGame(self.wine, PICTURED_SEED, exe=exe, environment={
+            "QUANDRELA_NOTIFICATIONS": "Z:" + log,
+            "WINEDLLOVERRIDES": self.wine.environment["WINEDLLOVERRIDES"] + ";uiautomationcore=n"})
+        self.addCleanup(game.close)
+        listener = Listener(self.wine)
+        self.addCleanup(listener.close)
+        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
+                        timeout=TIMEOUT)
+        board = game.captions()
+        game.click(layout.centre(layout.cell(0, 3)))
+
+        def notified():
+            if not os.path.exists(log):
+                return []
+            with open(log, encoding="utf-8") as file:
+                return file.read().splitlines()
+        said = game.wait_until(notified, "a notification")
+        # An action completed, important, superseding the one before.
+        self.assertRegex(said[0], "^2\t1\t" + re.escape(f"Column 3, {board[layout.cell(0, 3)]}, score ")
+                         + r"-?\d+$")
+        self.assertEqual([w for w in listener.heard() if w.startswith("Column")], [],
+                         "the words are said once, not also as the window's value")
 
     def test_an_end_reached_by_a_move_ends_the_program_with_exit_code_0(self):
         game = self.game(seed=END_ABOVE_THE_BOTTOM_SEED)

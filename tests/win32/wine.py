@@ -18,6 +18,8 @@ BUILT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "bu
 EXE = os.path.join(BUILT, "quandrela.exe")
 READER = os.path.join(BUILT, "reader.exe")
 ERROR_BOX = os.path.join(BUILT, "error_box.exe")
+# A uiautomationcore.dll with the notification that Wine lacks.
+NOTIFICATIONS = os.path.join(BUILT, "notifications", "uiautomationcore.dll")
 TIMEOUT = 20  # seconds for Wine to start a program and show its window, on a busy machine
 STATE_INVISIBLE = 0x8000  # MSAA's state of a control that is not shown
 
@@ -60,6 +62,16 @@ class Wine:
         shutil.rmtree(self._prefix, ignore_errors=True)
 
 
+def locale(name, folder):
+    """Variables that give a program the Unix locale name (\"fr_FR.UTF-8\"), compiled into
+    folder from Debian's locale data, whatever locales the system has: Wine takes the player's
+    interface language from it."""
+    language, charset = name.split(".")
+    subprocess.run(["localedef", "-i", language, "-f", charset, os.path.join(folder, name)],
+                   check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=60)
+    return {"LOCPATH": folder, "LANG": name, "LC_ALL": "", "LANGUAGE": ""}
+
+
 class Listener:
     """The tests' screen reader, listening for the game's words from another process: it says
     it is there, reads the window once it is up, and writes down each message as it comes."""
@@ -90,9 +102,12 @@ class Listener:
 class WindowsGame:
     """One run of quandrela.exe, on the board that the seed deals."""
 
-    def __init__(self, wine, seed, scale=1):
+    def __init__(self, wine, seed, scale=1, environment=None, exe=EXE):
+        """environment: variables of the program's own beyond Wine's; exe: the game's program,
+        the one built unless told."""
         self._wine, self.x = wine, wine.x
-        self.process = wine.desktop.start(["wine", EXE, "--seed", str(seed)], env=wine.environment)
+        self.process = wine.desktop.start(["wine", exe, "--seed", str(seed)],
+                                          env=dict(wine.environment, **(environment or {})))
         self.window = self.wait_until(lambda: self.x.window_of(self.process.pid),
                                       "the game's window", timeout=TIMEOUT)
         self.wait_until(lambda: self.image().pixel(230 * scale, 60 * scale) == (255, 128, 64),

@@ -1,13 +1,17 @@
-# Writes SITE/sw.js from TEMPLATE: the files it keeps, and a build name made from their contents.
-file(GLOB kept RELATIVE ${SITE} ${SITE}/*)
-list(REMOVE_ITEM kept sw.js)
-list(SORT kept)
+# Writes SITE/sw.js from TEMPLATE: the files it keeps as it is installed, and a build name made
+# from the contents of every file. The catalogues of locale/ are kept only as a player's page
+# fetches one.
+file(GLOB_RECURSE files RELATIVE ${SITE} ${SITE}/*)
+list(REMOVE_ITEM files sw.js)
+list(SORT files)
 set(digests "")
 set(names "'./'")
-foreach(name IN LISTS kept)
+foreach(name IN LISTS files)
   file(SHA256 ${SITE}/${name} digest)
   string(APPEND digests "${name} ${digest}\n")
-  string(APPEND names ", '${name}'")
+  if(NOT name MATCHES "^locale/")
+    string(APPEND names ", '${name}'")
+  endif()
 endforeach()
 string(SHA256 build "${digests}")
 string(SUBSTRING ${build} 0 16 BUILD)
