@@ -39,6 +39,20 @@ class OnWindows(unittest.TestCase):
         self.addCleanup(game.close)
         return game
 
+    def listener(self, game):
+        """The tests' screen reader, once it has found the game's window."""
+        listener = Listener(self.wine)
+        self.addCleanup(listener.close)
+        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
+                        timeout=TIMEOUT)
+        return listener
+
+    def folder(self, prefix):
+        """A folder of the test's own, gone with it."""
+        folder = tempfile.mkdtemp(prefix=prefix)
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        return folder
+
     def assertComesToLookLike(self, game, fixture, left_out=(), timeout=5):
         """The window looks like the desktop's picture once it has drawn what happened."""
         desktop = Picture.fixture(fixture)
@@ -110,10 +124,7 @@ class OnWindows(unittest.TestCase):
 
     def test_a_screen_reader_hears_the_first_click_a_move_and_a_turn(self):
         game = self.game()
-        listener = Listener(self.wine)
-        self.addCleanup(listener.close)
-        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
-                        timeout=TIMEOUT)
+        listener = self.listener(game)
 
         def hears(start, after=0, timeout=5):
             """The first words heard after the first `after` that begin with start; their score."""
@@ -134,14 +145,10 @@ class OnWindows(unittest.TestCase):
         self.assertNotEqual(clicked, int(board[layout.SCORE]))
 
     def test_a_player_of_windows_in_french_hears_french(self):
-        folder = tempfile.mkdtemp(prefix="quandrela-locale-")
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
-        game = WindowsGame(self.wine, PICTURED_SEED, environment=locale("fr_FR.UTF-8", folder))
+        environment = locale("fr_FR.UTF-8", self.folder("quandrela-locale-"))
+        game = WindowsGame(self.wine, PICTURED_SEED, environment=environment)
         self.addCleanup(game.close)
-        listener = Listener(self.wine)
-        self.addCleanup(listener.close)
-        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
-                        timeout=TIMEOUT)
+        listener = self.listener(game)
         board = game.captions()
         game.click(layout.centre(layout.cell(0, 3)))
         start = f"Colonne 3, {board[layout.cell(0, 3)]}, score "
@@ -155,8 +162,7 @@ class OnWindows(unittest.TestCase):
 
     def test_where_windows_has_ui_automations_notification_the_words_go_there(self):
         # The game beside a uiautomationcore.dll that has the notification, and writes it down.
-        folder = tempfile.mkdtemp(prefix="quandrela-notifications-")
-        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        folder = self.folder("quandrela-notifications-")
         exe = shutil.copy(EXE, folder)
         shutil.copy(NOTIFICATIONS, folder)
         log = os.path.join(folder, "notifications.txt")
@@ -164,10 +170,7 @@ class OnWindows(unittest.TestCase):
             "QUANDRELA_NOTIFICATIONS": "Z:" + log,
             "WINEDLLOVERRIDES": self.wine.environment["WINEDLLOVERRIDES"] + ";uiautomationcore=n"})
         self.addCleanup(game.close)
-        listener = Listener(self.wine)
-        self.addCleanup(listener.close)
-        game.wait_until(lambda: "listening to Save_" in listener.heard(), "the reader at the window",
-                        timeout=TIMEOUT)
+        listener = self.listener(game)
         board = game.captions()
         game.click(layout.centre(layout.cell(0, 3)))
 
@@ -217,8 +220,8 @@ class OnWindows(unittest.TestCase):
         def titled(test):
             return [w for w in x.windows_of(process.pid) if test(x.title(w) or "")]
 
-        box = WindowsGame.wait_for(process, lambda: titled(lambda t: t == "quandrela"),
-                                   "the error box", TIMEOUT)[0]
+        WindowsGame.wait_for(process, lambda: titled(lambda t: t == "quandrela"), "the error box",
+                             TIMEOUT)
         ticking = titled(lambda t: t.isdigit())[0]
         counted = int(x.title(ticking))
         WindowsGame.wait_for(process, lambda: int(x.title(ticking)) >= counted + 3,
