@@ -44,9 +44,8 @@ void TApplication::Dispatch(std::function<void()> handler) {
   pending_.push_back(std::move(handler));
   if (dispatching_) return;  // runs once the handler in progress has ended
   dispatching_ = true;
-  while (!pending_.empty() && !terminated_) {
-    std::function<void()> next = std::move(pending_.front());
-    pending_.pop_front();
+  for (std::size_t i = 0; i < pending_.size() && !terminated_; ++i) {
+    std::function<void()> next = std::move(pending_[i]);
     try {
       next();
     } catch (const std::exception& error) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,7 +56,7 @@ class TApplication {
   LastWords lastWords_{platform_};
   Catalogue words_;
   std::vector<std::unique_ptr<TForm>> forms_;
-  std::deque<std::function<void()>> pending_;
+  std::vector<std::function<void()>> pending_;  // in their order, the ones run emptied
   bool dispatching_ = false;
   bool terminated_ = false;
 };

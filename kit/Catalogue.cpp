@@ -9,68 +9,80 @@ namespace {
 
 constexpr std::uint32_t Magic = 0x950412de;
 
-// The compiled catalogue's words, read in the byte order its magic number says.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : bytes_(bytes) {
-    if (auto magic = Word(0, false); magic == Magic) {
-      swapped_ = false;
-    } else if (magic && Word(0, true) == Magic) {
-      swapped_ = true;
-    } else {
-      valid_ = false;
-    }
+// A word of the catalogue, in the byte order its magic number says; none past its end.
+std::optional<std::uint32_t> Word(std::string_view bytes, std::size_t offset, bool swapped) {
+  if (offset > bytes.size() || bytes.size() - offset < 4) return std::nullopt;
+  std::uint32_t word = 0;
+  for (int i = 0; i < 4; ++i) {
+    const auto byte = static_cast<std::uint8_t>(bytes[offset + static_cast<std::size_t>(i)]);
+    const int shift = swapped ? 8 * (3 - i) : 8 * i;
+    word |= static_cast<std::uint32_t>(byte) << shift;
   }
-  bool Valid() const { return valid_; }
-  std::optional<std::uint32_t> At(std::size_t offset) const { return Word(offset, swapped_); }
-  // The text of a table's entry: its length and offset, at entry.
-  std::optional<std::string_view> Text(std::size_t entry) const {
-    const auto length = At(entry), offset = At(entry + 4);
-    if (!length || !offset || *offset > bytes_.size() || *length > bytes_.size() - *offset) {
-      return std::nullopt;
-    }
-    return bytes_.substr(*offset, *length);
-  }
+  return word;
+}
 
- private:
-  std::optional<std::uint32_t> Word(std::size_t offset, bool swapped) const {
-    if (offset > bytes_.size() || bytes_.size() - offset < 4) return std::nullopt;
-    std::uint32_t word = 0;
-    for (int i = 0; i < 4; ++i) {
-      const auto byte = static_cast<std::uint8_t>(bytes_[offset + static_cast<std::size_t>(i)]);
-      const int shift = swapped ? 8 * (3 - i) : 8 * i;
-      word |= static_cast<std::uint32_t>(byte) << shift;
-    }
-    return word;
+// A text of a table's entry, at entry: its length and offset; none where it lies outside.
+std::optional<std::string_view> Text(std::string_view bytes, std::size_t entry, bool swapped) {
+  const auto length = Word(bytes, entry, swapped), offset = Word(bytes, entry + 4, swapped);
+  if (!length || !offset || *offset > bytes.size() || *length > bytes.size() - *offset) {
+    return std::nullopt;
   }
+  return bytes.substr(*offset, *length);
+}
 
-  std::string_view bytes_;
-  bool swapped_ = false;
-  bool valid_ = true;
-};
+// A plural entry is its singular, its first form.
+std::string_view First(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 }  // namespace
 
+// Every entry is checked as the catalogue is read, and the English in order: a catalogue that
+// fails is none.
 Catalogue::Catalogue(std::string_view compiled) {
-  const Reader reader(compiled);
-  const auto count = reader.At(8), originals = reader.At(12), translations = reader.At(16);
-  if (!reader.Valid() || !count || !originals || !translations) return;
-  std::unordered_map<std::string, std::string> texts;
+  const auto magic = Word(compiled, 0, false);
+  if (!magic) return;
+  const bool swapped = *magic != Magic;
+  if (swapped && Word(compiled, 0, true) != Magic) return;
+  const auto count = Word(compiled, 8, swapped), originals = Word(compiled, 12, swapped),
+             translations = Word(compiled, 16, swapped);
+  if (!count || !originals || !translations) return;
+  std::string_view before;
+  bool translates = false;
   for (std::uint32_t i = 0; i < *count; ++i) {
-    const auto english = reader.Text(std::size_t{*originals} + 8u * i);
-    const auto translated = reader.Text(std::size_t{*translations} + 8u * i);
-    if (!english || !translated) return;  // a broken catalogue: nothing of it
-    // The header's entry has no text of its own; a plural entry is its singular, its first form.
-    if (english->empty() || translated->empty()) continue;
-    texts.emplace(english->substr(0, english->find('\0')),
-                  translated->substr(0, translated->find('\0')));
+    const auto english = Text(compiled, std::size_t{*originals} + 8u * i, swapped);
+    const auto translated = Text(compiled, std::size_t{*translations} + 8u * i, swapped);
+    if (!english || !translated || (i > 0 && First(*english) <= before)) return;
+    before = First(*english);
+    translates = translates || (!english->empty() && !translated->empty());
   }
-  texts_ = std::move(texts);
+  if (!translates) return;
+  compiled_ = compiled;
+  swapped_ = swapped;
+  count_ = *count;
+  originals_ = *originals;
+  translations_ = *translations;
+}
+
+std::string_view Catalogue::Entry(std::uint32_t table, std::uint32_t i) const {
+  return First(*Text(compiled_, std::size_t{table} + 8u * i, swapped_));
 }
 
 std::string Catalogue::Translate(const std::string& english) const {
-  auto found = texts_.find(english);
-  return found == texts_.end() ? english : found->second;
+  std::uint32_t low = 0, high = count_;
+  while (low < high) {
+    const std::uint32_t middle = low + (high - low) / 2;
+    const std::string_view text = Entry(originals_, middle);
+    if (text == english) {
+      // The header's entry has no text of its own, and an empty translation is none.
+      const std::string_view translated = Entry(translations_, middle);
+      return text.empty() || translated.empty() ? english : std::string(translated);
+    }
+    if (text < english) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return english;
 }
 
 std::string Sentence(std::string_view pattern, std::initializer_list<std::string> arguments) {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 namespace kit {
 
@@ -17,10 +17,18 @@ class Catalogue {
 
   // The text in the catalogue's language, or english itself.
   std::string Translate(const std::string& english) const;
-  bool Empty() const { return texts_.empty(); }
+  bool Empty() const { return count_ == 0; }
 
  private:
-  std::unordered_map<std::string, std::string> texts_;
+  // The English texts and their translations as the catalogue holds them: a table of each, of
+  // a length and an offset an entry, the English in order, looked up where they lie.
+  std::string_view Entry(std::uint32_t table, std::uint32_t i) const;
+
+  std::string compiled_;
+  bool swapped_ = false;
+  std::uint32_t count_ = 0;
+  std::uint32_t originals_ = 0;
+  std::uint32_t translations_ = 0;
 };
 
 // A sentence from its template, each "%1$s" (or "%1$d", and so on) replaced by that argument,

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <unordered_map>
+#include <vector>
 
 #include "kit/web/Page.h"
 
 namespace kit::web {
 namespace {
 
-std::unordered_map<int, WebScheduler*>& Alarms() {
-  static std::unordered_map<int, WebScheduler*> alarms;
+// The few schedulers alive, each by its alarm.
+std::vector<WebScheduler*>& Alarms() {
+  static std::vector<WebScheduler*> alarms;
   return alarms;
 }
 
@@ -23,12 +24,12 @@ int NextAlarm() {
 
 WebScheduler::WebScheduler(std::function<void()> wake)
     : alarm_(NextAlarm()), wake_(std::move(wake)) {
-  Alarms()[alarm_] = this;
+  Alarms().push_back(this);
 }
 
 WebScheduler::~WebScheduler() {
   page_cancel_wake(alarm_);
-  Alarms().erase(alarm_);
+  std::erase(Alarms(), this);
 }
 
 TimePoint WebScheduler::Now() const {
@@ -51,9 +52,10 @@ void WebScheduler::Arm() {
 }
 
 void WebScheduler::Woken(int alarm) {
-  auto found = Alarms().find(alarm);
+  auto found = std::find_if(Alarms().begin(), Alarms().end(),
+                            [alarm](const WebScheduler* s) { return s->alarm_ == alarm; });
   if (found == Alarms().end()) return;
-  WebScheduler& scheduler = *found->second;
+  WebScheduler& scheduler = **found;
   if (!scheduler.deadline_) return;
   if (scheduler.Now() < *scheduler.deadline_) {  // the page's clocks differ by a fraction
     scheduler.Arm();

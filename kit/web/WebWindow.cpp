@@ -1,5 +1,7 @@
 #include "kit/web/WebWindow.h"
 
+#include <algorithm>
+
 #include "kit/Accessible.h"
 #include "kit/Placement.h"
 #include "kit/web/Page.h"
@@ -32,7 +34,6 @@ WebWindow::WebWindow(int number, TForm& form) : number_(number), form_(form) {
   for (const auto& [control, parent] : order_) {
     const int node = static_cast<int>(nodes_.size());
     nodes_.push_back({control, {}, false});
-    nodeOf_[control] = node;
     page_add_node(number_, node, NodeOf(parent), RoleName(RoleOf(*control)),
                   control->Caption.Get().c_str(), Pressable(*control));
   }
@@ -54,9 +55,11 @@ std::vector<std::pair<TControl*, TControl*>> WebWindow::ReadingOrder() const {
   return order;
 }
 
+// A window holds some seventy controls, and a turn asks for some fifty.
 int WebWindow::NodeOf(const TControl* control) const {
-  auto found = nodeOf_.find(control);
-  return found == nodeOf_.end() ? -1 : found->second;
+  auto found = std::find_if(nodes_.begin(), nodes_.end(),
+                            [control](const Node& node) { return node.Control == control; });
+  return found == nodes_.end() ? -1 : static_cast<int>(found - nodes_.begin());
 }
 
 // The nodes follow the controls' places and visibility as drawn, and their reading order, which

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,7 +46,6 @@ class WebWindow : public FormView {
   Region due_;
   bool frameAsked_ = false;
   std::vector<Node> nodes_;  // in the reading order of the window's start
-  std::unordered_map<const TControl*, int> nodeOf_;
   std::vector<std::pair<TControl*, TControl*>> order_;  // as the page holds the nodes now
 };
 

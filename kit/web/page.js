@@ -145,6 +145,15 @@ const Quandrela = (() => {
     return { line, side, top, width, height, gap: Math.round(3 * k) };
   }
 
+  // The page's room in device pixels, read once until the page's size changes: reading it lays
+  // the page out, which is then done again after each change made since.
+  let room = null;
+  function roomOf(dpr) {
+    room ??= { width: document.documentElement.clientWidth * dpr,
+      height: document.documentElement.clientHeight * dpr };
+    return room;
+  }
+
   // The window at the largest scale that fits the page. Where a device pixel can be seen (fewer
   // than two a page pixel), that is a whole number of device pixels a client pixel, so that the
   // picture is the desktop's at that scale, or the largest fraction below one where none fits;
@@ -152,8 +161,7 @@ const Quandrela = (() => {
   function layout(w) {
     const win = windows[w];
     const dpr = window.devicePixelRatio || 1;
-    const room = { width: document.documentElement.clientWidth * dpr,
-      height: document.documentElement.clientHeight * dpr };
+    const room = roomOf(dpr);
     const most = Math.min(room.width / (win.width + frame.left + frame.right),
       room.height / (win.height + frame.top + frame.bottom));
     let k = OWN_SIZE ? Math.min(dpr, most) : (most >= 1 && dpr < 2 ? Math.floor(most) : most);
@@ -184,8 +192,10 @@ const Quandrela = (() => {
     Object.assign(win.canvas.style, { width: client.width, height: client.height });
     for (const item of win.nodes) if (item.bounds) position(win, item);
     if (!redraw) return;
+    // A new size starts the canvas's state again: its font is set once for each.
     win.canvas.width = xs[win.width];
     win.canvas.height = ys[win.height];
+    win.ctx.font = (fontPixels * k) + 'px ' + FONT_FAMILY;
     if (win.painted) Module._quandrela_paint(w, 1);
   }
 
@@ -297,7 +307,10 @@ const Quandrela = (() => {
   });
   // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or a
   // move to another screen.
-  function relayout() { windows.forEach((win, w) => layout(w)); }
+  function relayout() {
+    room = null;
+    windows.forEach((win, w) => layout(w));
+  }
   window.addEventListener('resize', relayout);
   // The page takes the keyboard back from the browser's own window (its address bar, as the page
   // loads): the game's window takes the focus again, unless the player has put it elsewhere in
@@ -414,7 +427,6 @@ const Quandrela = (() => {
       for (const [x, y, width, height] of win.areas) snapped(win, 'rect', x, y, width, height);
       win.areas = [];
       win.ctx.clip();
-      win.ctx.font = (fontPixels * win.scale) + 'px ' + FONT_FAMILY;
     },
     endPaint(w) {
       const win = windows[w];

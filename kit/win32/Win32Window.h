@@ -5,8 +5,8 @@
 #include "kit/Controls.h"
 #include "kit/FormView.h"
 #include "kit/win32/AccessibleTree.h"
-#include "kit/win32/UiaNotifications.h"
 #include "kit/win32/GdiCanvas.h"
+#include "kit/win32/UiaNotifications.h"
 #include "kit/win32/Windows.h"
 
 namespace kit::win32 {

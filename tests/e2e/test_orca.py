@@ -28,11 +28,15 @@ SPEECH_TIMEOUT = 5  # seconds for Orca to say what happened
 
 def playable_column(game):
     """A column whose bottom cell, the one right of it and the two cells above that one are no
-    "End", so that a click, a move right and two turns leave the game running."""
+    "End", so that a click, a move right and two turns leave the game running; None for none."""
     board = game.board()
     return next((c for c in range(layout.COLUMNS - 1)
                  if board[0][c] != "End" and all(board[r][c + 1] != "End" for r in range(3))),
                 None)
+
+
+def has_a_playable_column(game):
+    return playable_column(game) is not None
 
 
 class Orca:
@@ -161,7 +165,7 @@ class HeardThroughOrca(OrcaTestCase):
         return said.index(words, after + 1)
 
     def test_1_a_click_a_move_and_a_turn_are_heard_with_their_scores(self):
-        game = self.launch(playable_column)
+        game = self.launch(has_a_playable_column)
         column, board, levels = playable_column(game), game.board(), game.levels()
 
         game.click(layout.cell(0, column))
@@ -192,7 +196,7 @@ class HeardThroughOrca(OrcaTestCase):
         self.heard(f"Column {column}, End")
 
     def test_3_a_player_whose_desktop_speaks_german_hears_the_german_words(self):
-        game = self.launch(playable_column, environment={"LANG": "de_DE.UTF-8"})
+        game = self.launch(has_a_playable_column, environment={"LANG": "de_DE.UTF-8"})
         column, board = playable_column(game), game.board()
         game.click(layout.cell(0, column))
         game.wait_until(lambda: game.title() == str(column), "the column chosen")

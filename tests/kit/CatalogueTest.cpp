@@ -2,6 +2,7 @@
 // templates.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
@@ -36,6 +37,13 @@ TEST(Catalogue, ABrokenOneIsNoCatalogue) {
   std::string magic = whole;
   magic[0] = 'x';
   EXPECT_TRUE(kit::Catalogue(magic).Empty());
+  // Two English texts out of their order, which a lookup could not find.
+  std::string order = whole;
+  const std::size_t originals = static_cast<unsigned char>(whole[12]);
+  std::swap_ranges(order.begin() + static_cast<std::ptrdiff_t>(originals + 8),
+                   order.begin() + static_cast<std::ptrdiff_t>(originals + 16),
+                   order.begin() + static_cast<std::ptrdiff_t>(originals + 16));
+  EXPECT_TRUE(kit::Catalogue(order).Empty());
 }
 
 struct Made {

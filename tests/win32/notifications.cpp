@@ -4,6 +4,7 @@
 // names. The provider that the game returns for its source is taken as given.
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+// Windows' headers first: the strings of COM build on them.
 #include <oleauto.h>
 
 #include <cstdio>
@@ -24,9 +25,8 @@ std::string Utf8(const wchar_t* text) {
 
 extern "C" {
 
-__declspec(dllexport) HRESULT WINAPI UiaRaiseNotificationEvent(void* provider, int kind,
-                                                                int processing, BSTR words,
-                                                                BSTR activity) {
+__declspec(dllexport) HRESULT WINAPI
+    UiaRaiseNotificationEvent(void* provider, int kind, int processing, BSTR words, BSTR activity) {
   const char* log = std::getenv("QUANDRELA_NOTIFICATIONS");
   if (!provider || !activity || !log) return E_INVALIDARG;
   if (std::FILE* file = std::fopen(log, "ab")) {
