@@ -18,11 +18,15 @@ const Quandrela = (() => {
   const windows = [];
   const measure = document.createElement('canvas').getContext('2d');
   const decoder = new TextDecoder();
-  // A caption's UTF-8 as a string. Captions are short and mostly ASCII, which a decoder takes far
-  // longer to read than a plain loop.
-  function textOf(bytes) {
-    if (bytes.some((b) => b >= 0x80)) return decoder.decode(bytes);
-    return String.fromCharCode(...bytes);
+  // A caption's UTF-8, length bytes of text from offset, as a string. Captions are short and
+  // mostly ASCII, which a decoder takes far longer to read than a plain loop.
+  function textOf(text, offset, length) {
+    let words = '';
+    for (let i = offset; i < offset + length; i++) {
+      if (text[i] >= 0x80) return decoder.decode(text.subarray(offset, offset + length));
+      words += String.fromCharCode(text[i]);
+    }
+    return words;
   }
   let fontPixels = 0;
   let font = '';  // the window font as the canvas takes it
@@ -105,8 +109,10 @@ const Quandrela = (() => {
     return device;
   }
 
-  // A client coordinate, whole or not, in device pixels.
+  // A client coordinate, whole or not, in device pixels; a whole one inside the window, as a
+  // fill's are, is looked up.
   function toDevice(device, v) {
+    if ((v | 0) === v && v >= 0 && v < device.length) return device[v];
     const last = device.length - 1;
     const x = Math.min(Math.max(v, 0), last);
     const whole = Math.min(Math.floor(x), last - 1);
@@ -449,7 +455,7 @@ const Quandrela = (() => {
           this.fillRect(c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
           i += 6;
         } else {
-          const words = textOf(text.subarray(c[i + 10], c[i + 10] + c[i + 11]));
+          const words = textOf(text, c[i + 10], c[i + 11]);
           this.drawText(c[i + 1], c[i + 2], c[i + 3], c[i + 4] === 1, c[i + 5], c[i + 6], c[i + 7],
             c[i + 8], words, c[i + 9]);
           i += 12;
