@@ -25,6 +25,9 @@
 //      role, name, place (BoundsInWindow), visibility (Shown) and press action, in reading
 //      order (AccessibleChildrenOf), the child at a point (ShownChildAt), and the program's
 //      messages said as they come (Platform::Announce).
+//  [ ] The player's words (Platform::MessageCatalogue): the compiled catalogue of the first of
+//      the player's languages that the front end carries, found by CatalogueNames
+//      (Languages.h); none for English.
 //  [ ] After Terminate, the application's last words (Application.h, Ending) tell when the
 //      reader has had the final message and the loop may end.
 //  [ ] A main that makes the platform and an application on it, and starts the program.
@@ -36,6 +39,7 @@
 #include "kit/DesignPalette.h"
 #include "kit/FormView.h"
 #include "kit/KeyCodes.h"
+#include "kit/Languages.h"
 #include "kit/Placement.h"
 #include "kit/Platform.h"
 #include "kit/Program.h"
