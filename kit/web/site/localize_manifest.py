@@ -11,14 +11,16 @@ LOCALIZED = ('name', 'short_name', 'description')
 
 def main(template, out, *catalogues):
     manifest = json.loads(pathlib.Path(template).read_text(encoding='utf-8'))
+    languages = {}
+    for language, catalogue in (pair.split('=', 1) for pair in catalogues):
+        with open(catalogue, 'rb') as file:
+            languages[language.replace('_', '-')] = gettext.GNUTranslations(file)
     for member in LOCALIZED:
         english = manifest[member]
         variants = {}
-        for language, catalogue in (pair.split('=', 1) for pair in catalogues):
-            with open(catalogue, 'rb') as file:
-                said = gettext.GNUTranslations(file).gettext(english)
-            if said != english:
-                variants[language.replace('_', '-')] = said
+        for language, words in languages.items():
+            if (said := words.gettext(english)) != english:
+                variants[language] = said
         if variants:
             manifest[member + '_localized'] = dict(sorted(variants.items()))
     pathlib.Path(out).write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + '\n',
