@@ -14,7 +14,7 @@ const option = (name, fallback) => {
   return at < 0 ? fallback : process.argv[at + 1];
 };
 const RUNS = Number(option('--runs', 3));
-const TURNS = Number(option('--turns', 3));
+const TURNS = Number(option('--turns', 6));
 const MARKDOWN = option('--markdown', path.join(here, '..', 'RESULTS.md'));
 const TURN_MS = 3700;
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];  // a turn's, in ms
@@ -43,10 +43,13 @@ function instrument() {
     }, delay);
   };
   const frameOf = window.requestAnimationFrame.bind(window);
+  let inFrame = false;  // in an animation frame's callbacks, or the microtasks after one
   window.requestAnimationFrame = (callback) => frameOf((time) => {
     if (stamp !== null && time - stamp > 5 && time - stamp < 40) window.__frameGaps.push(time - stamp);
     stamp = time;
+    inFrame = true;
     callback(time);
+    queueMicrotask(() => { inFrame = false; });
   });
   for (const name of ['fill', 'fillRect', 'fillText']) {
     const drawn = CanvasRenderingContext2D.prototype[name];
@@ -56,13 +59,15 @@ function instrument() {
     };
   }
   addEventListener('pointerdown', () => { window.__origin = performance.now(); }, { capture: true });
-  // The first whole frame is the one after the window shows, once the browser has laid it out
-  // and painted it: a task after that frame's callbacks.
+  // The first whole frame is the one in which the window shows, once the browser has laid it out
+  // and painted it: a task after that frame's callbacks. A window shown in a frame's callbacks
+  // shows in that frame, one shown in a task in the next.
   new MutationObserver((changes, observer) => {
     const shown = document.querySelector('.window:not([hidden])');
     if (shown) {
       observer.disconnect();
-      frameOf(() => setTimeoutOf(() => { window.__firstFrame = performance.now(); }));
+      const end = () => setTimeoutOf(() => { window.__firstFrame = performance.now(); });
+      if (inFrame) end(); else frameOf(end);
     }
   }).observe(document, { subtree: true, childList: true, attributes: true, attributeFilter: ['hidden'] });
 }

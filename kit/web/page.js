@@ -545,8 +545,11 @@ const Quandrela = (() => {
     placeNode(w, n, x, y, width, height, shown) {
       const win = windows[w];
       const item = win.nodes[n];
-      item.bounds = [x, y, width, height];
       item.el.hidden = !shown;
+      // A control shown or hidden where it was keeps its node's place, and its children's.
+      const was = item.bounds;
+      if (was && was[0] === x && was[1] === y && was[2] === width && was[3] === height) return;
+      item.bounds = [x, y, width, height];
       position(win, item);
       placeChildren(win, n);
     },
