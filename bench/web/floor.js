@@ -3,9 +3,9 @@
 // again with plain JavaScript on the game's timeline, with nothing else: no WebAssembly, no rules.
 // The page as the game built it, its canvas frames, and each change the game made to the page
 // for screen readers (the controls' captions, the spoken words) and to the tab's title, in the
-// animation frame after the tick where the game made it. With ?only=frames, the page without the controls and the words: the
-// canvas frames alone. The first frame is drawn once the font is there; a click on the canvas
-// starts the ticks, as the game's first click does.
+// animation frame after the tick where the game made it. With ?only=frames, the page without the
+// controls and the words: the canvas frames alone. The first frame is drawn once the font is
+// there; a click on the canvas starts the ticks, as the game's first click does.
 const FONT = '11px QuandrelaSans';
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];
 
@@ -51,7 +51,7 @@ async function main() {
   }
 
   // A change as recorded: the node by its path from the desk, and what it came to hold; or the
-// tab's title.
+  // tab's title.
   function apply([path, kind, name, value]) {
     if (kind === 'title') {
       document.title = value;
