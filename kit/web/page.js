@@ -220,6 +220,7 @@ const Quandrela = (() => {
     if (!win.section.hidden && !win.appeared) {
       win.appeared = true;
       if (document.activeElement === document.body) win.layer.focus({ preventScroll: true });
+      keepForOffline();
     }
   }
 
@@ -618,4 +619,13 @@ document.getElementById('error').querySelector('button').addEventListener('click
 });
 document.getElementById('error').addEventListener('close', () => Quandrela.nextError());
 document.getElementById('again').addEventListener('click', () => location.reload());
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+
+// Offline play is set up once a window has shown and the page is idle: the worker's start and
+// its fetching of the whole site would otherwise hold the first frame back.
+let offlineAsked = false;
+function keepForOffline() {
+  if (offlineAsked || !('serviceWorker' in navigator)) return;
+  offlineAsked = true;
+  const register = () => navigator.serviceWorker.register('sw.js');
+  if (window.requestIdleCallback) requestIdleCallback(register); else setTimeout(register);
+}
