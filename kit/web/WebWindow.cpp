@@ -136,8 +136,9 @@ void WebWindow::Paint(bool whole) {
   page_begin_paint(number_);
   form_.Draw(canvas_, region);
   canvas_.Flush();
-  page_end_paint(number_);
+  // Placed before the paint ends, which may show the window: the page then lays it out once.
   PlaceNodes();
+  page_end_paint(number_);
 }
 
 void WebWindow::Activate(int node) {

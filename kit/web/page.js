@@ -163,9 +163,11 @@ const Quandrela = (() => {
   // The window at the largest scale that fits the page. Where a device pixel can be seen (fewer
   // than two a page pixel), that is a whole number of device pixels a client pixel, so that the
   // picture is the desktop's at that scale, or the largest fraction below one where none fits;
-  // on a denser screen, the largest that fits. The window lies on whole device pixels.
+  // on a denser screen, the largest that fits. The window lies on whole device pixels. A window
+  // is laid out from the time it is first shown: a window the game keeps hidden costs no canvas.
   function layout(w) {
     const win = windows[w];
+    if (!win.shown) return;
     const dpr = window.devicePixelRatio || 1;
     const room = roomOf(dpr);
     const most = Math.min(room.width / (win.width + frame.left + frame.right),
@@ -183,10 +185,14 @@ const Quandrela = (() => {
     // The same map keeps the picture: at a whole multiple, a new line changes nothing.
     const same = (a, b) => b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
     const redraw = !same(xs, win.xs) || !same(ys, win.ys);
-    Object.assign(win, { scale: k, xs, ys });
-    const px = (device) => device / dpr + 'px';
     const left = Math.max(0, Math.floor((room.width - f.width) / 2));
     const top = Math.max(0, Math.floor((room.height - f.height) / 2));
+    // The window where it was, on the same pixels: nothing of the page changes, so the browser
+    // has nothing to lay out again.
+    const placement = `${k} ${dpr} ${left} ${top}`;
+    if (!redraw && placement === win.placement) return;
+    Object.assign(win, { scale: k, xs, ys, placement });
+    const px = (device) => device / dpr + 'px';
     Object.assign(win.section.style, { left: px(left), top: px(top), width: px(f.width),
       height: px(f.height) });
     win.section.style.setProperty('--u', String(k / dpr));
@@ -201,6 +207,7 @@ const Quandrela = (() => {
     // A new size starts the canvas's state again: its font is set once for each.
     win.canvas.width = xs[win.width];
     win.canvas.height = ys[win.height];
+    win.ctx ??= win.canvas.getContext('2d', { alpha: false });
     win.ctx.font = (fontPixels * k) + 'px ' + FONT_FAMILY;
     if (win.painted) Module._quandrela_paint(w, 1);
   }
@@ -273,6 +280,13 @@ const Quandrela = (() => {
     win.ctx[how](left, top, toDevice(win.xs, x + width) - left, toDevice(win.ys, y + height) - top);
   }
 
+  // A node's name: a group's label, or the words of a control's text.
+  function nameNode(item, words) {
+    if (item.role === 'group') item.el.setAttribute('aria-label', words.trim());
+    else if (item.el.firstChild) item.el.firstChild.data = words;
+    else item.el.textContent = words;
+  }
+
   function placeChildren(win, parent) {
     for (const child of win.nodes) {
       if (child.parent === parent && child.bounds) position(win, child);
@@ -281,6 +295,7 @@ const Quandrela = (() => {
 
   // A node where its control is drawn, whatever the scale.
   function position(win, item) {
+    if (!win.xs) return;  // placed as the window is first laid out
     const [x, y, width, height] = item.bounds;
     const holder = (item.parent >= 0 && win.nodes[item.parent].bounds) || [0, 0];
     const k = window.devicePixelRatio || 1;
@@ -387,10 +402,10 @@ const Quandrela = (() => {
         client: section.querySelector('.client'),
         canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
         width: 0, height: 0, scale: 1, nodes: [], areas: [],
-        lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, names: new Map(),
+        lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, placement: '',
+        names: new Map(),
         shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
       };
-      win.ctx = win.canvas.getContext('2d', { alpha: false });
       // Translators: the close box of the game's window, as a screen reader names it.
       section.querySelector('.close').setAttribute('aria-label', translated('Close'));
       section.querySelector('.close').addEventListener('click', () => Module._quandrela_close(w));
@@ -412,13 +427,16 @@ const Quandrela = (() => {
     setVisible(w, visible) {
       const win = windows[w];
       win.visible = visible;
-      if (visible) win.shown = true;
+      if (visible && !win.shown) {
+        win.shown = true;
+        layout(w);
+      }
       if (visible && !win.painted) Quandrela.requestFrame(w);
       reveal(win);
     },
     requestFrame(w) {
       const win = windows[w];
-      if (win.frameAsked) return;
+      if (!win.shown || win.frameAsked) return;
       win.frameAsked = true;
       requestAnimationFrame(() => {
         win.frameAsked = false;
@@ -502,13 +520,7 @@ const Quandrela = (() => {
       const el = document.createElement('div');
       el.className = 'node';
       el.hidden = true;
-      if (role === 'group') {
-        el.setAttribute('role', 'group');
-        el.setAttribute('aria-label', name.trim());
-      } else {
-        el.textContent = name;
-        if (role === 'button') el.setAttribute('role', 'button');
-      }
+      if (role === 'group' || role === 'button') el.setAttribute('role', role);
       if (pressable) {
         el.addEventListener('click', () => {
           win.layer.focus({ preventScroll: true });
@@ -516,21 +528,22 @@ const Quandrela = (() => {
         });
       }
       win.nodes[n] = { el, parent, role, bounds: null };
+      nameNode(win.nodes[n], name);
       (parent >= 0 ? win.nodes[parent].el : win.layer).append(el);
     },
     // A turn changes some fifty captions at once, and a screen reader that is told of as many
     // changes together drops what comes with them: the game's words. So the captions follow a
     // frame after the words, and each changes the words of its text, not the text itself.
+    // Before the window first shows, nothing has been read, and the captions change at once.
     setNodeName(w, n, name) {
       const win = windows[w];
+      if (!win.appeared) {
+        nameNode(win.nodes[n], name);
+        return;
+      }
       if (!win.names.size) {
         requestAnimationFrame(() => requestAnimationFrame(() => {
-          for (const [k, words] of win.names) {
-            const item = win.nodes[k];
-            if (item.role === 'group') item.el.setAttribute('aria-label', words.trim());
-            else if (item.el.firstChild) item.el.firstChild.data = words;
-            else item.el.textContent = words;
-          }
+          for (const [k, words] of win.names) nameNode(win.nodes[k], words);
           win.names.clear();
         }));
       }
