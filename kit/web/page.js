@@ -610,9 +610,12 @@ function cannotRun(why) {
   line.hidden = false;
 }
 
+// The font is loaded from the start, before the page is first laid out, which then needs no
+// other font for the page's heading.
+const fontLoaded = document.fonts.load('1em ' + FONT_FAMILY);
 var Module = {
   onRuntimeInitialized() {
-    const font = document.fonts.load('1em ' + FONT_FAMILY)
+    const font = fontLoaded
       .catch(() => Promise.reject(new Error('The game could not load its font.')));
     Promise.all([font, Quandrela.loadWords()]).then(() => Module._quandrela_start(),
       (why) => cannotRun(why.message));
