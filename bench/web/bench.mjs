@@ -6,7 +6,7 @@
 import { readFile, writeFile } from 'node:fs/promises';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { BROWSERS, launch, newPage, serve } from '../../tests/web/harness.mjs';
+import { BROWSERS, SITE, launch, newPage, serve } from '../../tests/web/harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const option = (name, fallback) => {
@@ -227,6 +227,16 @@ const VARIANTS = {
   firefox: { name: 'firefox', options: BROWSERS.firefox },
 };
 const KINDS = ['game', 'floor', 'frames'];  // the page, the fair floor, the frames alone
+
+// The floor page under the game's page's security policy, which a player's page must carry and
+// the browser must apply as it loads it.
+async function floorPage() {
+  const policy = (await readFile(path.join(SITE, 'index.html'), 'utf8'))
+    .match(/<meta http-equiv="Content-Security-Policy"[^>]*>/)?.[0];
+  if (!policy) throw new Error(`no security policy in ${SITE}/index.html`);
+  return (await readFile(path.join(here, 'floor.html'), 'utf8'))
+    .replace('<meta charset="utf-8">', (charset) => `${charset}\n${policy}`);
+}
 const wanted = process.env.QUANDRELA_BROWSERS?.split(',');
 const results = {};
 for (const [label, { name, options }] of Object.entries(VARIANTS)) {
@@ -235,7 +245,7 @@ for (const [label, { name, options }] of Object.entries(VARIANTS)) {
   const site = await serve();
   const recorded = await record(browser, site.origin);
   const floorSite = await serve({ folders: { '/floor/': here },
-    files: { '/floor/frames.json': Buffer.from(JSON.stringify(recorded)) } });
+    files: { '/floor/floor.html': await floorPage(), '/floor/frames.json': Buffer.from(JSON.stringify(recorded)) } });
   const tracing = name === 'chromium';  // WebDriver BiDi has no tracing
   const urls = { game: `${site.origin}/?seed=${SEED}`, floor: `${floorSite.origin}/floor/floor.html`,
     frames: `${floorSite.origin}/floor/floor.html?only=frames` };

@@ -5,16 +5,27 @@
 // for screen readers (the controls' captions, the spoken words) and to the tab's title, in the
 // animation frame after the tick where the game made it. With ?only=frames, the page without the
 // controls and the words: the canvas frames alone. The first frame is drawn once the font is
-// there; a click on the canvas starts the ticks, as the game's first click does.
+// there; a click on the canvas starts the ticks, as the game's first click does. The page is
+// served under the game's page's own security policy.
 const FONT = '11px QuandrelaSans';
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];
+
+// Markup as the game built it, under the page's policy: that forbids styles in the markup, so each
+// element's style is set as the game sets it, through the element's own.
+function build(parent, html) {
+  parent.innerHTML = html.replace(/ style="/g, ' data-style="');
+  for (const el of parent.querySelectorAll('[data-style]')) {
+    el.style.cssText = el.dataset.style;
+    el.removeAttribute('data-style');
+  }
+}
 
 async function main() {
   const [recorded] = await Promise.all([
     fetch('frames.json').then((r) => r.json()), document.fonts.load(FONT)]);
   const framesOnly = new URLSearchParams(location.search).get('only') === 'frames';
   const desk = document.getElementById('desk');
-  desk.innerHTML = recorded.desk;
+  build(desk, recorded.desk);
   if (framesOnly) for (const part of desk.querySelectorAll('.nodes, #heard')) part.remove();
   const section = desk.querySelector('.window');
   const canvas = section.querySelector('canvas');
@@ -60,7 +71,8 @@ async function main() {
     let node = desk;
     for (const i of path) node = node.childNodes[i];
     if (kind === 'text') node.data = value;
-    else if (kind === 'children') node.innerHTML = value;
+    else if (kind === 'children') build(node, value);
+    else if (name === 'style') node.style.cssText = value ?? '';
     else if (value === null) node.removeAttribute(name);
     else node.setAttribute(name, value);
   }

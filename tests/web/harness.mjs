@@ -26,9 +26,18 @@ export const BROWSERS = {
 };
 
 // Serves the site, the desktop's pictures under /fixtures/ and any other folders or files asked
-// for, on the loopback; compressed for a client that takes gzip, as a static host serves it.
+// for, on the loopback; compressed for a client that takes gzip, as a static host serves it: each
+// body compressed once, not at each request, on the same cores as the browser.
 export async function serve({ folders = {}, files = {} } = {}) {
   const roots = { ...folders, '/fixtures/': FIXTURES, '/': SITE };
+  const compressed = new Map();  // by path: the body and its gzip
+  const gzipOf = (key, body) => {
+    const known = compressed.get(key);
+    if (known && Buffer.from(known.body).equals(Buffer.from(body))) return known.gzip;
+    const gzip = gzipSync(body);
+    compressed.set(key, { body, gzip });
+    return gzip;
+  };
   const server = createServer(async (request, response) => {
     const url = new URL(request.url, 'http://localhost');
     const prefix = Object.keys(roots).find((p) => url.pathname.startsWith(p));
@@ -40,7 +49,7 @@ export async function serve({ folders = {}, files = {} } = {}) {
       const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
       if (gzip) headers['content-encoding'] = 'gzip';
       response.writeHead(200, headers);
-      response.end(gzip ? gzipSync(body) : body);
+      response.end(gzip ? gzipOf(url.pathname, body) : body);
     } catch {
       response.writeHead(404).end();
     }
