@@ -4,6 +4,7 @@
 // the timeouts' lateness.
 //   node bench/web/bench.mjs [--runs N] [--turns N] [--markdown FILE]
 import { readFile, writeFile } from 'node:fs/promises';
+import { availableParallelism } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { BROWSERS, SITE, launch, newPage, serve } from '../../tests/web/harness.mjs';
@@ -302,7 +303,7 @@ for (const [label, runs] of Object.entries(results)) {
 const section = `<!-- web bench -->
 ## In the browser
 
-Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\`: ${RUNS} runs of the game's page and of each floor page, alternating, ${TURNS} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. Medians of the runs; the ticks and the lateness over every tick of every run.
+Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\` on ${availableParallelism()} cores: ${RUNS} runs of the game's page and of each floor page, alternating, ${TURNS} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline and under the game's page's security policy, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. Medians of the runs; the ticks and the lateness over every tick of every run.
 
 | browser | figure | game | floor | game ÷ floor | frames-only floor | target | holds |
 |---|---|---|---|---|---|---|---|

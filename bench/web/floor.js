@@ -13,6 +13,10 @@ const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];
 // Markup as the game built it, under the page's policy: that forbids styles in the markup, so each
 // element's style is set as the game sets it, through the element's own.
 function build(parent, html) {
+  if (!html.includes(' style="')) {  // the spoken words: markup alone, as the game sets them
+    parent.innerHTML = html;
+    return;
+  }
   parent.innerHTML = html.replace(/ style="/g, ' data-style="');
   for (const el of parent.querySelectorAll('[data-style]')) {
     el.style.cssText = el.dataset.style;
