@@ -238,6 +238,7 @@ async function floorPage() {
   return (await readFile(path.join(here, 'floor.html'), 'utf8'))
     .replace('<meta charset="utf-8">', (charset) => `${charset}\n${policy}`);
 }
+
 const wanted = process.env.QUANDRELA_BROWSERS?.split(',');
 const results = {};
 for (const [label, { name, options }] of Object.entries(VARIANTS)) {

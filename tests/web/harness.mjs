@@ -26,8 +26,9 @@ export const BROWSERS = {
 };
 
 // Serves the site, the desktop's pictures under /fixtures/ and any other folders or files asked
-// for, on the loopback; compressed for a client that takes gzip, as a static host serves it: each
-// body compressed once, not at each request, on the same cores as the browser.
+// for, on the loopback; compressed for a client that takes gzip, as a static host serves it. Each
+// body is compressed once: compressing it at every request would take the cores the browser runs
+// on while it waits.
 export async function serve({ folders = {}, files = {} } = {}) {
   const roots = { ...folders, '/fixtures/': FIXTURES, '/': SITE };
   const compressed = new Map();  // by path: the body and its gzip
