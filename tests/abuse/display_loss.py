@@ -97,10 +97,18 @@ class DisplayLossTest(unittest.TestCase):
         self.assertEndsWith(game, LOST, since)
 
     def test_no_x_server_at_start(self):
-        gone = self.display.name
-        self.display.end(signal.SIGKILL)
-        game = self.launch(gone)
+        game = self.launch(unused_display())
         self.assertEndsWith(game, UNREACHABLE, time.monotonic())
+
+
+def unused_display():
+    """A display that no X server holds, far above the ones that servers started meanwhile by
+    other tests take: each takes the first free one, as a display just given up would be."""
+    for number in range(1000, 2000):
+        held = (f"/tmp/.X{number}-lock", f"/tmp/.X11-unix/X{number}")
+        if not any(os.path.exists(path) for path in held):
+            return f":{number}"
+    raise RuntimeError("no display between :1000 and :1999 is free")
 
 
 if __name__ == "__main__":
