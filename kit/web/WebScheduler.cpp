@@ -20,6 +20,14 @@ int NextAlarm() {
   return ++last;
 }
 
+// A browser may hold a timeout back to fire it with others, by up to an eighth of its delay
+// (Firefox does): 62 ms of a 500 ms tick. So a long wait is asked for in steps, eight ninths of
+// what is left, which even held back comes no later than the deadline, until what is left is
+// short enough to come at most 7 ms late.
+constexpr double kLongestStepMs = 56;
+
+double StepOf(double waitMs) { return waitMs > kLongestStepMs ? waitMs * 8 / 9 : waitMs; }
+
 }  // namespace
 
 WebScheduler::WebScheduler(std::function<void()> wake)
@@ -48,7 +56,7 @@ void WebScheduler::WakeAt(std::optional<TimePoint> deadline) {
 
 void WebScheduler::Arm() {
   const std::chrono::duration<double, std::milli> wait = *deadline_ - Now();
-  page_wake_after(alarm_, std::max(0.0, wait.count()));
+  page_wake_after(alarm_, std::max(0.0, StepOf(wait.count())));
 }
 
 void WebScheduler::Woken(int alarm) {
@@ -57,7 +65,7 @@ void WebScheduler::Woken(int alarm) {
   if (found == Alarms().end()) return;
   WebScheduler& scheduler = **found;
   if (!scheduler.deadline_) return;
-  if (scheduler.Now() < *scheduler.deadline_) {  // the page's clocks differ by a fraction
+  if (scheduler.Now() < *scheduler.deadline_) {  // a step, or the page's clocks a fraction apart
     scheduler.Arm();
     return;
   }

@@ -3,11 +3,13 @@
 (() => {
   let now = 0;
   let order = 0;
+  let heldBack = 0;  // of each delay, by which a timeout comes late
   const timers = new Map();
   performance.now = () => now;
   window.setTimeout = (callback, delay = 0, ...args) => {
     const id = ++order;
-    timers.set(id, { at: now + Math.max(0, Number(delay) || 0), id, callback, args });
+    const wait = Math.max(0, Number(delay) || 0);
+    timers.set(id, { at: now + wait * (1 + heldBack), id, callback, args });
     return id;
   };
   window.clearTimeout = (id) => { timers.delete(id); };
@@ -30,6 +32,9 @@
     },
     // Time passes with no timeout run, as in a tab whose timers the browser holds back.
     jump(ms) { now += ms; },
+    // Each timeout set from now on comes late by this share of its delay, as a browser that
+    // holds timeouts back to fire them with others makes them.
+    holdBack(share) { heldBack = share; },
     pending: () => [...timers.values()].map((timer) => timer.at - now),
   };
 })();

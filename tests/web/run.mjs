@@ -307,22 +307,46 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await fresh.page.close();
     });
 
+    // The countdown bar's segments, 32 x 8 from (50, 154), on their band: one goes at each tick.
+    const segmentsLeft = (g) => g.page.evaluate(() => {
+      const canvas = document.querySelector('.window canvas').getContext('2d');
+      return [...Array(7).keys()].filter((i) => {
+        const [r, gr, b] = canvas.getImageData(50 + 32 * i + 16, 158, 1, 1).data;
+        return !(r === 244 && gr === 242 && b === 179);
+      }).length;
+    });
+
     it('makes one late tick, not a burst, after its timers were held back', async () => {
       const g = await game();
-      // The countdown bar's segments, 32 x 8 from (50, 154), on their band: one goes at each tick.
-      const left = () => g.page.evaluate(() => {
-        const canvas = document.querySelector('.window canvas').getContext('2d');
-        return [...Array(7).keys()].filter((i) => {
-          const [r, gr, b] = canvas.getImageData(50 + 32 * i + 16, 158, 1, 1).data;
-          return !(r === 244 && gr === 242 && b === 179);
-        }).length;
-      });
+      const left = () => segmentsLeft(g);
       await g.click(...centre(cell(0, 3)));
       const [segments, board] = [await left(), await g.board()];
       await g.page.evaluate(() => window.__clock.jump(20000));
       await g.advance(0);
       assert.equal(await left(), segments - 1, 'one tick for the 20 s held back');
       assert.deepEqual(await g.board(), board, 'no turn');
+      await g.page.close();
+    });
+
+    it('ticks on time, never early, though the browser holds each timeout back by an eighth of its delay', async () => {
+      const g = await game();
+      await g.page.evaluate(() => window.__clock.holdBack(1 / 8));
+      await g.click(...centre(cell(0, 3)));
+      const [segments, board] = [await segmentsLeft(g), await g.board()];
+      let now = 0;  // ms since the click
+      const to = async (ms) => { await g.advance(ms - now); now = ms; };
+      // Ticks 1 to 6 take a segment each, tick 7 fills the bar again.
+      const shown = [segments, ...[1, 2, 3, 4, 5, 6].map((k) => segments - k), segments];
+      for (let tick = 1; tick <= 7; tick++) {
+        await to(500 * tick - 2);
+        assert.equal(await segmentsLeft(g), shown[tick - 1], `no tick ${tick} before its moment`);
+        await to(500 * tick + 2);
+        assert.equal(await segmentsLeft(g), shown[tick], `tick ${tick} within 2 ms of its moment`);
+      }
+      await to(3698);
+      assert.deepEqual(await g.board(), board, 'no scroll before its moment');
+      await to(3702);
+      assert.notDeepEqual(await g.board(), board, 'the scroll within 2 ms of its moment');
       await g.page.close();
     });
 
