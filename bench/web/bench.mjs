@@ -3,6 +3,7 @@
 // offers it), start-up to the first frame, the bytes transferred, the ticks drawn in time and
 // the timeouts' lateness.
 //   node bench/web/bench.mjs [--runs N] [--turns N] [--markdown FILE]
+// --turns counts the turns after the first.
 import { readFile, writeFile } from 'node:fs/promises';
 import { availableParallelism } from 'node:os';
 import path from 'node:path';
@@ -21,6 +22,11 @@ const TURN_MS = 3700;
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];  // a turn's, in ms
 const BOTTOM_CELL = [86 + 28 * 3 + 15, 134 + 8];  // column 3 of the bottom row
 const SEED = 4321;
+const SETTLE_MS = 2000;  // from the first frame to the first click: the page done loading
+// The first click and its turn, to an idle moment after the first scroll: the engines still
+// compiling what runs for the first time. The turns are counted from there, as on the desktop.
+const FIRST_TURN_MS = TURN_MS + 250;
+const PLAYED = TURNS + 1;  // turns played, the first among them
 
 // Main-thread work of the renderer, by the names of Chromium's timeline events.
 const SCRIPT = new Set(['TimerFire', 'FireAnimationFrame', 'FunctionCall', 'EventDispatch',
@@ -74,15 +80,15 @@ function instrument() {
 }
 
 // The game's page as it must be done again: the page as built once the window shows, the whole
-// window's frame, and for the first click and each tick of TURNS turns the frame drawn and each
-// change to the page (its path from the desk, and what the node came to hold), with the animation
-// frame after that moment in which the game made it.
+// window's frame, and for the first click and each tick of the turns played the frame drawn and
+// each change to the page (its path from the desk, and what the node came to hold), with the
+// animation frame after that moment in which the game made it.
 async function record(browser, origin) {
   const page = await newPage(browser, { realTime: true });
   await page.goto(`${origin}/?seed=${SEED}`);
   await page.waitForFunction(() => document.querySelector('.window')?.hidden === false);
   await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
-  const desk = await page.evaluate(() => {
+  const { html: desk, focused } = await page.evaluate((TICKS) => {
     const root = document.getElementById('desk');
     const colour = (rgb) => '#' + rgb.toString(16).padStart(6, '0');
     window.__moments = [];
@@ -94,10 +100,20 @@ async function record(browser, origin) {
       window.__moments.push(moment);
       frame = 0;
     };
-    addEventListener('pointerdown', begin, { capture: true });
+    // A tick's moment begins with the first timeout at or after it on the timeline from the click:
+    // the game may wake before a tick to wait again.
+    let tick = 0;
+    let due = Infinity;
+    addEventListener('pointerdown', () => {
+      begin();
+      due = performance.now() + TICKS[0];
+    }, { capture: true });
     const setTimeoutOf = window.setTimeout.bind(window);
     window.setTimeout = (callback, delay = 0, ...args) => setTimeoutOf(() => {
-      if (delay >= 50) begin();
+      if (performance.now() >= due) {
+        begin();
+        due += TICKS[++tick % TICKS.length];
+      }
       callback(...args);
     }, delay);
     const frameOf = window.requestAnimationFrame.bind(window);
@@ -118,6 +134,12 @@ async function record(browser, origin) {
         moment.changes.push({ frame, change });
       }
     }).observe(root, { subtree: true, childList: true, attributes: true, characterData: true });
+    // The focus, which the game moves for screen readers: where it comes, and where it leaves
+    // for nothing.
+    addEventListener('focusin', (e) => moment.changes.push({ frame, change: [pathOf(e.target), 'focus', null, null] }), true);
+    addEventListener('focusout', (e) => {
+      if (!e.relatedTarget) moment.changes.push({ frame, change: [pathOf(e.target), 'blur', null, null] });
+    }, true);
     // The tab's title, outside the desk, which the game keeps as the window's.
     new MutationObserver(() => moment.changes.push({ frame, change: [[], 'title', null, document.title] }))
       .observe(document.querySelector('title'), { subtree: true, childList: true, characterData: true });
@@ -131,23 +153,26 @@ async function record(browser, origin) {
     wrap('fillRect', (x, y, w, h, rgb) => moment.frame.ops.push(['fill', x, y, w, h, colour(rgb)]));
     wrap('drawText', (...args) => moment.frame.ops.push(['text', ...args.slice(0, 9), colour(args[9])]));
     const html = root.innerHTML;
+    const focused = root.contains(document.activeElement) ? pathOf(document.activeElement) : null;
     Module._quandrela_paint(0, 1);
     window.__first = moment.frame;
-    return html;
-  });
+    return { html, focused };
+  }, TICKS);
   const box = await (await page.$('.window canvas')).boundingBox();
   await page.mouse.click(box.x + BOTTOM_CELL[0], box.y + BOTTOM_CELL[1]);
-  await new Promise((done) => setTimeout(done, TURNS * TURN_MS + 1000));  // a late last tick too
+  await new Promise((done) => setTimeout(done, PLAYED * TURN_MS + 1000));  // a late last tick too
   const { first, moments } = await page.evaluate(() => ({ first: window.__first, moments: window.__moments }));
   await page.close();
   // A turn's eighth tick changes nothing that is seen.
-  const [click, ...ticks] = moments.slice(0, 1 + 9 * TURNS);
-  if (!click?.frame || ticks.length !== 9 * TURNS) {
-    throw new Error(`recorded ${moments.length} moments of the ${1 + 9 * TURNS} wanted`);
+  const [click, ...ticks] = moments.slice(0, 1 + 9 * PLAYED);
+  if (!click?.frame || ticks.length !== 9 * PLAYED) {
+    throw new Error(`recorded ${moments.length} moments of the ${1 + 9 * PLAYED} wanted`);
   }
-  return { width: 387, height: 262, desk, first, click, ticks };
+  return { width: 387, height: 262, desk, focused, first, click, ticks };
 }
 
+// The renderer's work on the page's main thread: in the first turn, with its click, and over the
+// turns after it.
 function mainThreadWork(trace) {
   const events = trace.traceEvents;
   const mains = new Set(events.filter((e) => e.ph === 'M' && e.name === 'thread_name'
@@ -161,7 +186,13 @@ function mainThreadWork(trace) {
   }
   // The page's renderer is the one whose timers fired.
   const [, busiest] = [...byThread].sort((a, b) => count(b[1]) - count(a[1]))[0] || [null, []];
-  return { script: topLevel(busiest, SCRIPT), rendering: topLevel(busiest, RENDERING) };
+  const click = busiest.find((e) => e.name === 'EventDispatch' && e.args?.data?.type === 'pointerdown');
+  if (!click) throw new Error('the trace has no click');
+  const within = (from, ms) => busiest.filter((e) => e.ts >= from && e.ts < from + ms * 1000);
+  const first = within(click.ts, FIRST_TURN_MS);
+  const turns = within(click.ts + FIRST_TURN_MS * 1000, TURNS * TURN_MS);
+  return { first: { script: topLevel(first, SCRIPT), rendering: topLevel(first, RENDERING) },
+    script: topLevel(turns, SCRIPT), rendering: topLevel(turns, RENDERING) };
   function count(list) { return list.filter((e) => e.name === 'TimerFire').length; }
 }
 
@@ -192,11 +223,12 @@ async function measure(browser, url, tracing) {
       .filter((e) => e.responseEnd <= window.__firstFrame && !/\/icon[^/]*$/.test(e.name));
     return { firstFrame: window.__firstFrame, bytes: entries.reduce((sum, e) => sum + e.encodedBodySize, 0) };
   });
-  if (tracing) await page.tracing.start({ categories: ['devtools.timeline'] });
+  await new Promise((done) => setTimeout(done, SETTLE_MS));
   const box = await (await page.$('.window canvas')).boundingBox();
+  if (tracing) await page.tracing.start({ categories: ['devtools.timeline'] });
   await page.mouse.click(box.x + BOTTOM_CELL[0], box.y + BOTTOM_CELL[1]);
   await page.evaluate(() => { window.__late = []; });
-  await new Promise((done) => setTimeout(done, TURNS * TURN_MS));
+  await new Promise((done) => setTimeout(done, FIRST_TURN_MS + TURNS * TURN_MS));
   const { late, origin, draws, gaps } = await page.evaluate(() => ({
     late: window.__late, origin: window.__origin, draws: window.__draws, gaps: window.__frameGaps }));
   const work = tracing ? mainThreadWork(JSON.parse(new TextDecoder().decode(await page.tracing.stop()))) : null;
@@ -207,7 +239,7 @@ async function measure(browser, url, tracing) {
   // up to an interval before that moment may carry it, its callbacks run after the tick's timeout.
   const interval = median(gaps) || 1000 / 60;
   const inTime = [];
-  for (let tick = 0; tick < 9 * TURNS; tick++) {
+  for (let tick = 0; tick < 9 * PLAYED; tick++) {
     if (tick % 9 === 7) continue;
     const ideal = origin + Math.floor(tick / 9) * TURN_MS + TICKS.slice(0, tick % 9 + 1).reduce((a, b) => a + b);
     const drawn = draws.find((d) => d > ideal - interval);
@@ -277,11 +309,15 @@ for (const [label, runs] of Object.entries(results)) {
       return;
     }
     const ratio = game / floor;
-    row(figure, [`${game.toFixed(digits)} ${unit}`, `${floor.toFixed(digits)} ${unit}`, ratio.toFixed(2),
-      `${frames.toFixed(digits)} ${unit}`], `game ÷ floor ≤ ${limit.toFixed(2)}`, ratio <= limit);
+    const values = [`${game.toFixed(digits)} ${unit}`, `${floor.toFixed(digits)} ${unit}`, ratio.toFixed(2),
+      `${frames.toFixed(digits)} ${unit}`];
+    if (limit === undefined) rows.push(`| ${label} | ${figure} | ${values.join(' | ')} | none | – |`);
+    else row(figure, values, `game ÷ floor ≤ ${limit.toFixed(2)}`, ratio <= limit);
   };
   against('script per turn', (r) => (r.work ? r.work.script / TURNS : NaN), 'ms', 3, 1.10);
   against('rendering per turn', (r) => (r.work ? r.work.rendering / TURNS : NaN), 'ms', 3, 1.10);
+  against('script of the first turn, with its click', (r) => (r.work ? r.work.first.script : NaN), 'ms', 3);
+  against('rendering of the first turn, with its click', (r) => (r.work ? r.work.first.rendering : NaN), 'ms', 3);
   against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25);
   const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(runs[kind].map((r) => r.bytes)));
   row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, (bytes / floorBytes).toFixed(2),
@@ -304,7 +340,7 @@ for (const [label, runs] of Object.entries(results)) {
 const section = `<!-- web bench -->
 ## In the browser
 
-Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\` on ${availableParallelism()} cores: ${RUNS} runs of the game's page and of each floor page, alternating, ${TURNS} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline and under the game's page's security policy, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. Medians of the runs; the ticks and the lateness over every tick of every run.
+Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\` on ${availableParallelism()} cores: ${RUNS} runs of the game's page and of each floor page, alternating, ${PLAYED} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline and under the game's page's security policy, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words, the focus) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. The first click comes ${SETTLE_MS / 1000} s after that, once the page is done loading, as a player's does; its turn, in which the browser still compiles what runs for the first time, is shown on its own, from the click to ${FIRST_TURN_MS - TURN_MS} ms after the first scroll, and the turns per turn are counted from then, as on the desktop. Medians of the runs; the ticks and the lateness over every tick of every run.
 
 | browser | figure | game | floor | game ÷ floor | frames-only floor | target | holds |
 |---|---|---|---|---|---|---|---|

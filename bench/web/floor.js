@@ -2,11 +2,11 @@
 // The floor: what the game's page must do, recorded from the game in the same browser and done
 // again with plain JavaScript on the game's timeline, with nothing else: no WebAssembly, no rules.
 // The page as the game built it, its canvas frames, and each change the game made to the page
-// for screen readers (the controls' captions, the spoken words) and to the tab's title, in the
-// animation frame after the tick where the game made it. With ?only=frames, the page without the
-// controls and the words: the canvas frames alone. The first frame is drawn once the font is
-// there; a click on the canvas starts the ticks, as the game's first click does. The page is
-// served under the game's page's own security policy.
+// for screen readers (the controls' captions, the spoken words, the focus) and to the tab's
+// title, in the animation frame after the tick where the game made it. With ?only=frames, the
+// page without the controls and the words: the canvas frames alone. The first frame is drawn
+// once the font is there; a click on the canvas starts the ticks, as the game's first click
+// does. The page is served under the game's page's own security policy.
 const FONT = '11px QuandrelaSans';
 const TICKS = [500, 500, 500, 500, 500, 500, 500, 100, 100];
 
@@ -65,16 +65,23 @@ async function main() {
     ctx.restore();
   }
 
-  // A change as recorded: the node by its path from the desk, and what it came to hold; or the
-  // tab's title.
+  function nodeAt(path) {
+    let node = desk;
+    for (const i of path) node = node.childNodes[i];
+    return node;
+  }
+
+  // A change as recorded: the node by its path from the desk, and what it came to hold or that it
+  // took or left the focus; or the tab's title.
   function apply([path, kind, name, value]) {
     if (kind === 'title') {
       document.title = value;
       return;
     }
-    let node = desk;
-    for (const i of path) node = node.childNodes[i];
-    if (kind === 'text') node.data = value;
+    const node = nodeAt(path);
+    if (kind === 'focus') node.focus({ preventScroll: true });
+    else if (kind === 'blur') node.blur();
+    else if (kind === 'text') node.data = value;
     else if (kind === 'children') build(node, value);
     else if (name === 'style') node.style.cssText = value ?? '';
     else if (value === null) node.removeAttribute(name);
@@ -97,19 +104,30 @@ async function main() {
     next();
   }
 
+  // A moment of the timeline, waited for as the game's page waits: a browser may fire a timeout
+  // up to an eighth of its delay late, so a long wait goes in steps of eight ninths of what is
+  // left.
+  function at(due, callback) {
+    const left = due - performance.now();
+    if (left <= 0) callback();
+    else setTimeout(() => at(due, callback), Math.ceil(left > 56 ? left * 8 / 9 : left));
+  }
+
   draw(recorded.first);
   section.hidden = false;
-  canvas.addEventListener('pointerdown', () => {
+  if (recorded.focused && !framesOnly) nodeAt(recorded.focused).focus({ preventScroll: true });
+  canvas.addEventListener('pointerdown', (e) => {
+    e.preventDefault();  // the focus stays where the game's changes put it
     play(recorded.click);
     let tick = 0;
     let due = performance.now();
     const wait = () => {
       due += TICKS[tick % TICKS.length];
-      setTimeout(() => {
+      at(due, () => {
         play(recorded.ticks[tick % recorded.ticks.length]);
         tick++;
         wait();
-      }, Math.max(0, due - performance.now()));
+      });
     };
     wait();
   }, { once: true });
