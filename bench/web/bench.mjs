@@ -2,7 +2,7 @@
 // script and rendering time per turn (from the browser's own tracing, where its automation
 // offers it), start-up to the first frame, the bytes transferred, the ticks drawn in time and
 // the timeouts' lateness.
-//   node bench/web/bench.mjs [--runs N] [--turns N] [--markdown FILE]
+//   node bench/web/bench.mjs [--runs N] [--turns N] [--loads N] [--markdown FILE]
 // --turns counts the turns after the first.
 import { readFile, writeFile } from 'node:fs/promises';
 import { availableParallelism } from 'node:os';
@@ -16,6 +16,7 @@ const option = (name, fallback) => {
   return at < 0 ? fallback : process.argv[at + 1];
 };
 const RUNS = Number(option('--runs', 3));
+const LOADS = Number(option('--loads', 20));  // cold loads of each page more, for its start-up alone
 const TURNS = Number(option('--turns', 6));
 const MARKDOWN = option('--markdown', path.join(here, '..', 'RESULTS.md'));
 const TURN_MS = 3700;
@@ -209,7 +210,8 @@ function topLevel(events, names) {
   return total / 1000;  // ms
 }
 
-async function measure(browser, url, tracing) {
+// A cold load of a page to its first frame: its start-up and the bytes that frame needed.
+async function load(browser, url) {
   const context = await browser.createBrowserContext();  // no cache, no service worker
   const page = await context.newPage();
   await page.bringToFront();  // a page behind another gets no frames
@@ -223,6 +225,11 @@ async function measure(browser, url, tracing) {
       .filter((e) => e.responseEnd <= window.__firstFrame && !/\/icon[^/]*$/.test(e.name));
     return { firstFrame: window.__firstFrame, bytes: entries.reduce((sum, e) => sum + e.encodedBodySize, 0) };
   });
+  return { context, page, loaded };
+}
+
+async function measure(browser, url, tracing) {
+  const { context, page, loaded } = await load(browser, url);
   await new Promise((done) => setTimeout(done, SETTLE_MS));
   const box = await (await page.$('.window canvas')).boundingBox();
   if (tracing) await page.tracing.start({ categories: ['devtools.timeline'] });
@@ -284,26 +291,36 @@ for (const [label, { name, options }] of Object.entries(VARIANTS)) {
   const urls = { game: `${site.origin}/?seed=${SEED}`, floor: `${floorSite.origin}/floor/floor.html`,
     frames: `${floorSite.origin}/floor/floor.html?only=frames` };
   const runs = { game: [], floor: [], frames: [] };
+  const starts = { game: [], floor: [], frames: [] };  // each run's load, and the loads alone
   for (let run = 0; run < RUNS; run++) {
     for (let k = 0; k < KINDS.length; k++) {
       const kind = KINDS[(run + k) % KINDS.length];
       runs[kind].push(await measure(browser, urls[kind], tracing));
+      starts[kind].push(runs[kind].at(-1));
       process.stderr.write(`${label}: ${kind} run ${run + 1} done\n`);
+    }
+  }
+  for (let i = 0; i < LOADS; i++) {
+    for (let k = 0; k < KINDS.length; k++) {
+      const kind = KINDS[(i + k) % KINDS.length];
+      const { context, loaded } = await load(browser, urls[kind]);
+      await context.close();
+      starts[kind].push(loaded);
     }
   }
   await browser.close();
   site.server.close();
   floorSite.server.close();
-  results[label] = runs;
+  results[label] = { runs, starts };
 }
 
 // One row a figure, for each browser: the game, the fair floor, their ratio, the frames-only
 // floor, and whether the target holds.
 const rows = [];
-for (const [label, runs] of Object.entries(results)) {
+for (const [label, { runs, starts }] of Object.entries(results)) {
   const row = (figure, values, target, holds) => rows.push(`| ${label} | ${figure} | ${values.join(' | ')} | ${target} | ${holds ? 'yes' : 'NO'} |`);
-  const against = (figure, of, unit, digits, limit) => {
-    const [game, floor, frames] = KINDS.map((kind) => median(runs[kind].map(of)));
+  const against = (figure, of, unit, digits, limit, samples = runs) => {
+    const [game, floor, frames] = KINDS.map((kind) => median(samples[kind].map(of)));
     if (Number.isNaN(game)) {
       rows.push(`| ${label} | ${figure} | – | – | – | – | not measurable here | – |`);
       return;
@@ -318,8 +335,8 @@ for (const [label, runs] of Object.entries(results)) {
   against('rendering per turn', (r) => (r.work ? r.work.rendering / TURNS : NaN), 'ms', 3, 1.10);
   against('script of the first turn, with its click', (r) => (r.work ? r.work.first.script : NaN), 'ms', 3);
   against('rendering of the first turn, with its click', (r) => (r.work ? r.work.first.rendering : NaN), 'ms', 3);
-  against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25);
-  const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(runs[kind].map((r) => r.bytes)));
+  against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25, starts);
+  const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(starts[kind].map((r) => r.bytes)));
   row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, (bytes / floorBytes).toFixed(2),
     `${framesBytes} B`], '≤ 48,000 B', bytes <= 48000);
   const share = (kind) => {
@@ -340,7 +357,7 @@ for (const [label, runs] of Object.entries(results)) {
 const section = `<!-- web bench -->
 ## In the browser
 
-Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\` on ${availableParallelism()} cores: ${RUNS} runs of the game's page and of each floor page, alternating, ${PLAYED} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline and under the game's page's security policy, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words, the focus) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. The first click comes ${SETTLE_MS / 1000} s after that, once the page is done loading, as a player's does; its turn, in which the browser still compiles what runs for the first time, is shown on its own, from the click to ${FIRST_TURN_MS - TURN_MS} ms after the first scroll, and the turns per turn are counted from then, as on the desktop. Medians of the runs; the ticks and the lateness over every tick of every run.
+Measured ${new Date().toISOString().slice(0, 16).replace('T', ' ')} UTC by \`bench/web/bench.mjs\` on ${availableParallelism()} cores: ${RUNS} runs of the game's page and of each floor page, alternating, ${PLAYED} turns each, in a fresh context of the browser (no cache, no service worker), real time, in a page of 640 × 480 at one device pixel a pixel. The floor does with plain JavaScript, on the game's timeline and under the game's page's security policy, what the game's page must do, as recorded from the game in the same browser: the page as built, the same canvas frames, and the same changes to the same nodes for screen readers (the captions changing at each scroll, the live region's words, the focus) and to the tab's title, in the same animation frames, loading the same font; no WebAssembly, no rules. The frames-only floor draws the frames alone, without the nodes and the words. The targets are judged against the fair floor, with Chromium's accessibility off (as for most players) and on (\`--force-renderer-accessibility\`, as when a screen reader runs). Start-up ends in the task after the animation frame in which the window first shows, once that frame is laid out and painted. The first click comes ${SETTLE_MS / 1000} s after that, once the page is done loading, as a player's does; its turn, in which the browser still compiles what runs for the first time, is shown on its own, from the click to ${FIRST_TURN_MS - TURN_MS} ms after the first scroll, and the turns per turn are counted from then, as on the desktop. Medians of the runs, and for start-up and bytes of each run's load and ${LOADS} more cold loads of each page, alternating; the ticks and the lateness over every tick of every run.
 
 | browser | figure | game | floor | game ÷ floor | frames-only floor | target | holds |
 |---|---|---|---|---|---|---|---|
