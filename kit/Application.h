@@ -6,30 +6,29 @@
 #include <vector>
 
 #include "kit/Catalogue.h"
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 #include "kit/LastWords.h"
-#include "kit/Platform.h"
+#include "kit/Program.h"
+#include "kit/Runtime.h"
 
 namespace kit {
 
-class TApplication {
+class TApplication final : private Runtime {
  public:
-  // The application becomes the global `Application` for its lifetime.
-  explicit TApplication(Platform& platform);
+  // The application of the program, which becomes the global `Application` for its lifetime.
+  explicit TApplication(Platform& platform, const Program& program = TheProgram);
   ~TApplication();
   TApplication(const TApplication&) = delete;
   TApplication& operator=(const TApplication&) = delete;
 
   void Initialize();
 
-  // Creates a form in its designed state, hidden; the first one becomes the main form.
+  // Creates a form in its designed state, hidden, with its window; the first one becomes the main
+  // form. A form that cannot be made is shown in the error box, and then nothing runs but the
+  // box.
   template <typename F>
   void CreateForm(F*& instance) {
-    auto form = std::make_unique<F>();
-    instance = form.get();
-    if (!MainForm) MainForm = instance;
-    platform_.Realize(*instance);
-    forms_.push_back(std::move(form));
+    instance = static_cast<F*>(Adopt([]() -> TForm* { return new F(); }));
   }
 
   // Shows the main form (its show event first) and handles events until terminated.
@@ -41,24 +40,36 @@ class TApplication {
 
   // The one way into the program's handlers: one at a time, each to its end; an error that
   // escapes is shown in a message box and the loop goes on; nothing runs after Terminate.
-  void Dispatch(std::function<void()> handler);
+  void Dispatch(std::function<void()> handler) override;
 
-  Platform& Host() { return platform_; }
   // The program's own words in the player's language, from Initialize on.
   const Catalogue& Words() const { return words_; }
-  // The words said as the program ends, which the loop waits for a screen reader to take.
-  LastWords& Ending() { return lastWords_; }
 
   TForm* MainForm = nullptr;
 
  private:
+  class FrontEndHost;
+  friend Runtime& Running();
+
+  void Closed(const TForm& form) override;
+  void Announced() override;
+  bool ScreenReaderListens() const override { return platform_.ScreenReaderListens(); }
+  std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override {
+    return platform_.NewScheduler(std::move(wake));
+  }
+  // The form that make makes, with its window; null where it could not be made.
+  TForm* Adopt(TForm* (*make)());
+
   Platform& platform_;
+  const Program& program_;
+  std::unique_ptr<FrontEndHost> host_;
   LastWords lastWords_{platform_};
   Catalogue words_;
   std::vector<std::unique_ptr<TForm>> forms_;
   std::vector<std::function<void()>> pending_;  // in their order, the ones run emptied
   bool dispatching_ = false;
   bool terminated_ = false;
+  bool failed_ = false;
 };
 
 extern TApplication* Application;

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
-#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
 // What a front end works out once for each caption it draws or measures: the board's cells take
 // the same few captions turn after turn, and shaping a text costs more than drawing it. The levels
-// and the score take a new number every turn, so past Kept captions it starts again.
+// and the score take a new number every turn, so past Kept captions it starts again. The
+// captions are kept in order, and found by halving: a few hundred, looked up some fifty times a
+// turn.
 template <typename Worked>
 class CaptionCache {
  public:
@@ -18,14 +21,21 @@ class CaptionCache {
   // What make(text) gives, worked out the first time text is asked for.
   template <typename Make>
   const Worked& Of(const std::string& text, Make&& make) {
-    if (auto known = kept_.find(text); known != kept_.end()) return known->second;
-    if (kept_.size() >= Kept) kept_.clear();
-    return kept_.emplace(text, std::forward<Make>(make)(text)).first->second;
+    auto at =
+        std::lower_bound(kept_.begin(), kept_.end(), text,
+                         [](const Entry& entry, const std::string& t) { return entry.first < t; });
+    if (at != kept_.end() && at->first == text) return at->second;
+    if (kept_.size() >= Kept) {
+      kept_.clear();
+      at = kept_.end();
+    }
+    return kept_.emplace(at, text, std::forward<Make>(make)(text))->second;
   }
   void Clear() { kept_.clear(); }
 
  private:
-  std::unordered_map<std::string, Worked> kept_;
+  using Entry = std::pair<std::string, Worked>;
+  std::vector<Entry> kept_;
 };
 
 }  // namespace kit

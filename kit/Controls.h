@@ -1,17 +1,14 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "kit/Canvas.h"
 #include "kit/Colors.h"
-#include "kit/FormView.h"
+#include "kit/FrontEnd.h"
 #include "kit/Geometry.h"
 #include "kit/KeyCodes.h"
 #include "kit/Property.h"
-#include "kit/Repaints.h"
 
 namespace kit {
 
@@ -29,8 +26,21 @@ struct TFont {
   Property<TColor> Color{clWindowText};
 };
 
+class TControl;
+
+// The window a control lies on, as the control tells it of its changes and measures its
+// caption by.
+class Surface {
+ public:
+  virtual void Changed(TControl& control, Aspect aspect) = 0;
+  // The window font's measures; null while the window has no front end's window.
+  virtual Canvas* Measures() const = 0;
+
+ protected:
+  ~Surface() = default;
+};
+
 class TWinControl;
-class TForm;
 
 class TControl : public TObject {
  public:
@@ -39,7 +49,7 @@ class TControl : public TObject {
   TControl& operator=(const TControl&) = delete;
 
   const std::string Name;
-  TWinControl* const Parent;  // null for a form
+  TWinControl* const Parent;  // null for a window
   Property<int> Left, Top, Width, Height;
   Property<std::string> Caption;
   Property<TColor> Color{clBtnFace};
@@ -58,13 +68,15 @@ class TControl : public TObject {
   virtual void Paint(Canvas&, const Rect& /*box*/, const Rect& /*clip*/, const Region&) const {}
 
  protected:
-  void Notify(Aspect aspect);
-  TForm* Form() const { return form_; }
+  void SetSurface(Surface* surface) { surface_ = surface; }
+  Surface* OnSurface() const { return surface_; }
 
  private:
   friend class TForm;
-  TForm* form_;   // the form it lies on; a form's own
-  Rect drawnAt_;  // its bounds in the window when last shown
+  void Notify(Aspect aspect);
+
+  Surface* surface_;  // what it lies on
+  Rect drawnAt_;      // its bounds in the window when last shown
 };
 
 // A control that holds others; Children keeps creation order, which is stacking order.
@@ -99,57 +111,24 @@ class TStaticText : public TControl {
   void Fit();
 };
 
-class TTimer;
-
-// A window. It owns every component created on it, in creation order, and has the front end's
-// window draw its controls, stacked and clipped, and bring it the user's input.
-class TForm : public TWinControl {
- public:
-  explicit TForm(std::string name);
-  ~TForm() override;
-
-  TNotifyEvent OnShow;
-  TKeyEvent OnKeyDown;
-
-  template <typename C, typename... Args>
-  C* Create(Args&&... args) {
-    auto component = std::make_unique<C>(std::forward<Args>(args)...);
-    C* raw = component.get();
-    components_.push_back(std::move(component));
-    return raw;
-  }
-  const std::vector<std::unique_ptr<TObject>>& Components() const { return components_; }
-
-  // Events from the user, handled through the application's dispatch point. A press and a release
-  // of the pointer's main button at points of the client area are a click when both fall on one
-  // control.
-  void KeyDown(TKey key, TShiftState shift);
-  void Press(int x, int y);
-  void Release(int x, int y);
-  void Close();
-  // The show event, raised by the application before the window is first on screen.
-  void Show();
-
-  // For a screen reader: whether one listens, and a message for it to say. Nothing is drawn.
-  bool ScreenReaderListens() const;
-  void Announce(const std::string& message);
-
-  // The front end's window for the form while it has one (null: none).
-  void Attach(FormView* view);
-  FormView* View() const { return view_; }
-  // Draws every shown control that region covers, in creation order, over the form's colour.
-  void Draw(Canvas& canvas, const Region& region);
-
- private:
-  friend class TControl;
-  void Changed(TControl& control, Aspect aspect);
-  void Place(TControl& control);
-  void Repaint(const Rect& rect);
-
-  std::vector<std::unique_ptr<TObject>> components_;
-  FormView* view_ = nullptr;
-  Repaints repaints_;
-  TControl* pressed_ = nullptr;
+// The frame that a window's outer size counts in: borders and title bar of a standard window.
+struct FrameSize {
+  int Left = 4, Top = 23, Right = 4, Bottom = 4;
 };
+
+// A window's client area: what the frame leaves of its outer Width and Height, at the client
+// area's own origin.
+Rect ClientAreaOf(const TControl& window);
+
+// Where a control lies in its window's client area: its own bounds, whatever covers them.
+Rect BoundsInWindow(const TControl& control);
+
+// Whether it is on screen: it and everything that holds it visible.
+bool Shown(const TControl& control);
+
+// The control that a point of holder (relative to it) reaches: the topmost shown control there,
+// or null where only holder itself shows. Later children lie over earlier ones, and a holder's
+// children are clipped to it.
+TControl* ControlAt(const TWinControl& holder, int x, int y);
 
 }  // namespace kit

@@ -30,4 +30,9 @@ std::optional<TKey> KeyOfTypedCharacter(char c, bool onKeypad);
 enum TShiftFlag : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 using TShiftState = unsigned;
 
+// The shift state of the keys held, as every front end reads them.
+constexpr TShiftState ShiftStateOf(bool shift, bool alt, bool ctrl) {
+  return (shift ? ssShift : 0u) | (alt ? ssAlt : 0u) | (ctrl ? ssCtrl : 0u);
+}
+
 }  // namespace kit

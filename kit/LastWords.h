@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "kit/Platform.h"
+#include "kit/FrontEnd.h"
 
 namespace kit {
 

@@ -2,12 +2,13 @@
 
 #include <functional>
 #include <utility>
+#include <vector>
 
 namespace kit {
 
-// A value that tells its owner when it changes, so that `Label->Caption = "x"` reads as plain
-// assignment while the back end repaints and the timer re-arms. Setting the current value is no
-// change and tells nobody.
+// A value that tells whoever listens when it changes, so that `Label->Caption = "x"` reads as
+// plain assignment while the back end repaints and the timer re-arms. Setting the current value
+// is no change and tells nobody. Listeners hear of a change in the order they came.
 template <typename T>
 class Property {
  public:
@@ -17,7 +18,7 @@ class Property {
   Property& operator=(const T& value) {
     if (!(value == value_)) {
       value_ = value;
-      if (changed_) changed_();
+      for (const auto& changed : listeners_) changed();
     }
     return *this;
   }
@@ -27,11 +28,11 @@ class Property {
   const T& Get() const { return value_; }
   bool operator==(const T& value) const { return value_ == value; }
 
-  void OnChange(std::function<void()> changed) { changed_ = std::move(changed); }
+  void Listen(std::function<void()> changed) { listeners_.push_back(std::move(changed)); }
 
  private:
   T value_;
-  std::function<void()> changed_;
+  std::vector<std::function<void()>> listeners_;
 };
 
 }  // namespace kit

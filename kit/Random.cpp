@@ -105,4 +105,14 @@ void UseFixedSeed(std::optional<std::uint64_t> seed) {
   s.seedings = 0;
 }
 
+std::optional<std::uint64_t> SeedFrom(std::string_view text) {
+  if (text.empty() || text.size() > 15) return std::nullopt;
+  std::uint64_t seed = 0;
+  for (const char digit : text) {
+    if (digit < '0' || digit > '9') return std::nullopt;
+    seed = seed * 10 + static_cast<std::uint64_t>(digit - '0');
+  }
+  return seed;
+}
+
 }  // namespace kit

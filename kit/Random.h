@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace kit {
 
@@ -15,5 +16,9 @@ int Random(int range);
 
 // nullopt returns to clock seeding.
 void UseFixedSeed(std::optional<std::uint64_t> seed);
+
+// A fixed seed as a player or a test writes it: a whole number of 1 to 15 digits, which every
+// front end's numbers hold exactly; nullopt for anything else.
+std::optional<std::uint64_t> SeedFrom(std::string_view text);
 
 }  // namespace kit

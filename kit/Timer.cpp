@@ -1,12 +1,12 @@
 #include "kit/Timer.h"
 
-#include "kit/Application.h"
+#include "kit/Runtime.h"
 
 namespace kit {
 
-TTimer::TTimer() : scheduler_(Application->Host().NewScheduler([this] { Wake(); })) {
-  Enabled.OnChange([this] { Restart(); });
-  Interval.OnChange([this] {
+TTimer::TTimer() : scheduler_(Running().NewScheduler([this] { Wake(); })) {
+  Enabled.Listen([this] { Restart(); });
+  Interval.Listen([this] {
     if (Enabled) Restart();
   });
   Restart();
@@ -22,17 +22,18 @@ void TTimer::Restart() {
   scheduler_->WakeAt(deadline_);
 }
 
+// Through the dispatch point whatever it does, so that an alarm that cannot be set again reaches
+// the error box.
 void TTimer::Wake() {
-  if (!deadline_ || scheduler_->Now() < *deadline_) {
-    scheduler_->WakeAt(deadline_);  // a wake-up from before a change, or early: wait on
-    return;
-  }
-  Application->Dispatch([this] { Tick(); });
+  Running().Dispatch([this] { Tick(); });
 }
 
 void TTimer::Tick() {
   TimePoint now = scheduler_->Now();
-  if (!deadline_ || now < *deadline_) return;  // switched off or re-armed while queued
+  if (!deadline_ || now < *deadline_) {
+    scheduler_->WakeAt(deadline_);  // a wake-up from before a change, or early: wait on
+    return;
+  }
   TimePoint due = *deadline_;
   TimePoint next = due + Period();
   while (next <= now) next += Period();

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "kit/Controls.h"
-#include "kit/Scheduler.h"
+#include "kit/FrontEnd.h"
 
 namespace kit {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 #include "kit/KeyCodes.h"
 #include "kit/Timer.h"
 #include "rules/GameState.h"

@@ -1,3 +1,4 @@
+// The main window as designed, apart from the code, and the form built from it.
 #include "ui/DesignedState.h"
 
 #include <string>
@@ -110,3 +111,87 @@ const std::array<Layout, 3> MessageStrip = {{
 const Size CountdownSegment = {32, 8};
 
 }  // namespace designed
+
+TForm1::TForm1() : kit::TForm("Form1") {
+  Left = designed::Form1.Left;
+  Top = designed::Form1.Top;
+  Width = designed::Form1.Width;
+  Height = designed::Form1.Height;
+  Caption = designed::Form1.Caption;
+  Color = designed::Form1.Color;
+  OnShow = [this](kit::TObject* sender) { FormShow(sender); };
+  OnKeyDown = [this](kit::TObject* sender, kit::TKey& key, kit::TShiftState shift) {
+    FormKeyDown(sender, key, shift);
+  };
+  CreateControls();
+
+  CellLabels = {StaticText7,  StaticText8,  StaticText9,  StaticText10, StaticText11, StaticText12,
+                StaticText13, StaticText14, StaticText15, StaticText16, StaticText17, StaticText18,
+                StaticText19, StaticText20, StaticText21, StaticText22, StaticText23, StaticText24,
+                StaticText25, StaticText26, StaticText27, StaticText28, StaticText29, StaticText30,
+                StaticText31, StaticText32, StaticText33, StaticText34, StaticText35, StaticText36,
+                StaticText37, StaticText38, StaticText39, StaticText40, StaticText41, StaticText42,
+                StaticText43, StaticText44, StaticText45, StaticText46};
+  Controls.Window = this;
+  Controls.Score = StaticText48;
+  for (int k = 0; k < rules::ColumnCount; ++k) Controls.BottomCells[k] = CellLabels[k];
+  Controls.Levels = {StaticText6, StaticText5, StaticText4, StaticText3, StaticText2};
+  Controls.Segments = {StaticText49, StaticText50, StaticText51, StaticText52,
+                       StaticText53, StaticText54, StaticText55};
+  Controls.Timer1 = Timer1;
+}
+
+void TForm1::CreateControls() {
+  GroupBox1 = Create<kit::TGroupBox>("GroupBox1", this);
+  GroupBox1->Left = designed::GroupBox1.Left;
+  GroupBox1->Top = designed::GroupBox1.Top;
+  GroupBox1->Width = designed::GroupBox1.Width;
+  GroupBox1->Height = designed::GroupBox1.Height;
+  GroupBox1->Caption = designed::GroupBox1.Caption;
+  GroupBox1->Color = designed::GroupBox1.Color;
+
+  for (const designed::Label& d : designed::Labels) {
+    kit::TWinControl* parent = d.Parent == designed::Parent::InGroupBox1
+                                   ? static_cast<kit::TWinControl*>(GroupBox1)
+                                   : this;
+    auto* label = Create<kit::TStaticText>(d.Name, parent);
+    label->Left = d.Left;
+    label->Top = d.Top;
+    label->Width = d.Width;
+    label->Height = d.Height;
+    label->Caption = d.Caption;
+    label->Color = d.Color;
+    label->Font.Color = d.FontColor;
+    label->Alignment = d.Alignment;
+    label->BorderStyle = d.BorderStyle;
+    label->AutoSize = d.AutoSize;
+    if (d.OnClick) {
+      label->OnClick = [this, handler = d.OnClick](kit::TObject* sender) {
+        (this->*handler)(sender);
+      };
+    }
+    this->*d.Field = label;
+  }
+
+  Timer1 = Create<kit::TTimer>();
+  Timer1->Enabled = designed::Timer1.Enabled;
+  Timer1->Interval = designed::Timer1.Interval;
+  Timer1->OnTimer = [this](kit::TObject* sender) { Timer1Timer(sender); };
+}
+
+void TForm1::LayOutCountdown() {
+  for (kit::TStaticText* segment : Controls.Segments)
+    segment->Height = designed::CountdownSegment.Height;
+  for (kit::TStaticText* segment : Controls.Segments)
+    segment->Width = designed::CountdownSegment.Width;
+}
+
+void TForm1::LayOutMessageStrip() {
+  for (const designed::Layout& band : designed::MessageStrip) {
+    kit::TStaticText* label = this->*band.Field;
+    label->Height = band.Height;
+    label->Width = band.Width;
+    label->Top = band.Top;
+    label->Left = band.Left;
+  }
+}

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 
 class TForm1;
 

@@ -16,4 +16,4 @@ int Project1() {
 
 }  // namespace
 
-const kit::Program kit::TheProgram = {"org.quandrela.Quandrela", Project1};
+const kit::Program kit::TheProgram = {"org.quandrela.Quandrela", "quandrela", Project1};

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 #include "kit/Timer.h"
 #include "rules/Game.h"
 
@@ -69,7 +69,10 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
   // What a screen reader says after an event, beyond the captions it can read for itself.
   enum class Heard { Column, ColumnAndCell, Cell, Pause, Continue };
 
+  // The window as designed (DesignedState.cpp).
   void CreateControls();
+  void LayOutCountdown();
+  void LayOutMessageStrip();
   void ClickBottomCell(int column);
   void Tell(Heard what);
   std::string Words(Heard what) const;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 
 // The second window: created at start-up and never shown.
 class TForm2 : public kit::TForm {

@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "bench/baseline/LabelWindow.h"
-#include "kit/qt/QtPlatform.h"
+#include "kit/qt/Platform.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

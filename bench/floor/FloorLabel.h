@@ -4,9 +4,9 @@
 #include <QWidget>
 #include <string>
 
-#include "kit/Canvas.h"
+#include "kit/FrontEnd.h"
 #include "kit/Repaints.h"
-#include "kit/qt/QtCanvas.h"
+#include "kit/qt/Canvas.h"
 
 // The least a label of the game needs from Qt: a background, an optional one-pixel border and
 // a caption at the top, drawn on a surface through the Qt canvas that the game draws with, the

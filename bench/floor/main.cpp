@@ -8,7 +8,7 @@
 
 #include "bench/floor/FloorTurn.h"
 #include "bench/floor/FloorWindow.h"
-#include "kit/qt/QtPlatform.h"
+#include "kit/qt/Platform.h"
 
 int main(int argc, char** argv) {
   const std::map<std::string, FloorWay> ways = {{"in-box", FloorWay::InBox},

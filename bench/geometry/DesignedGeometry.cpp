@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "kit/Placement.h"
+#include "kit/Controls.h"
 
 namespace bench {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "kit/Application.h"
 #include "kit/Program.h"
-#include "kit/qt/QtPlatform.h"
+#include "kit/qt/Platform.h"
 
 int main(int argc, char** argv) {
   // The program's id is the window's: the app id on Wayland and the class of WM_CLASS on X11, by

@@ -1,63 +1,69 @@
 #pragma once
 
-// The functions of the page's script (page.js) that the front end calls. Numbers are client
-// pixels unless named otherwise; texts are UTF-8; a window or an alarm is the front end's number
-// for it; flags are 0 or 1.
-extern "C" {
+#include <string>
+#include <string_view>
+#include <vector>
 
-// Every window's font size, in client pixels, and the frame around its client area; how many
-// captions' measures to keep.
-void page_set_window_style(int font_pixels, int frame_left, int frame_top, int frame_right,
-                           int frame_bottom, int kept_captions);
-// A window of the page, hidden until it is shown and drawn.
-void page_new_window(int window);
-void page_set_title(int window, const char* title);
+#include "kit/Geometry.h"
+
+// The functions of the page's JS library (Page.js) that the front end calls, each defined there
+// under the same prototype. Numbers are client pixels unless named otherwise; a text is UTF-8,
+// with its length in bytes; a window or an alarm is the front end's number for it; flags are 0
+// or 1.
+extern "C" {
+void page_start(int font_pixels, int frame_left, int frame_top, int frame_right, int frame_bottom,
+                int kept_captions, const int* commands, int count);
+void page_new_window(int window, const char* title, int title_length, int width, int height);
+void page_set_title(int window, const char* title, int length);
 void page_set_client_size(int window, int width, int height);
 void page_set_visible(int window, int visible);
-// Has the window drawn at the next frame, through quandrela_paint.
 void page_request_frame(int window);
-// A paint: the areas it covers, then its drawing, which shows nowhere else, then its end.
-void page_paint_area(int window, int x, int y, int width, int height);
-void page_begin_paint(int window);
-void page_end_paint(int window);
-
-// A paint's drawing, handed over at once: count numbers of commands, each a fill (0, x, y,
-// width, height, rgb) or a line of text with its top at y, from x or centred in the width from
-// x, nothing of it outside the clip (1, x, y, width, centre, clip x, clip y, clip width, clip
-// height, rgb, and where its bytes lie in text: offset, length).
-void page_draw(const int* commands, int count, const char* text, int text_length);
-int page_text_width(const char* text);
+void page_paint(int window, const int* commands, int count, const char* text, int text_length);
+int page_text_width(const char* text, int length);
 int page_line_height();
-
-// A window's controls as the page's screen readers find them, each a node under its holder's.
-void page_add_node(int window, int node, int parent, const char* role, const char* name,
-                   int pressable);
-void page_set_node_name(int window, int node, const char* name);
-// Moves a node under its holder's (-1: the window's), after what that holds already.
-void page_order_node(int window, int node, int parent);
-void page_place_node(int window, int node, int x, int y, int width, int height, int shown);
-
-void page_announce(const char* message);
-void page_show_error(const char* title, const char* message);
-// The game is over: the windows go, and the page offers a new game.
+void page_announce(const char* message, int length);
+void page_show_error(const char* title, int title_length, const char* message, int message_length,
+                     int ends_program);
 void page_game_over();
-
-// The page's languages, best first, joined by commas and cut to fit size bytes.
-void page_languages(char* buffer, int size);
-// The catalogue the page fetched, size bytes of it.
-void page_catalogue(char* buffer, int size);
-// The page speaks the language of the catalogue named: its own texts in it.
-void page_speak(const char* name);
-// The page's own text that it asks the translation of, cut to fit size bytes.
-void page_asked_text(char* buffer, int size);
-
-// The name of the key just pressed that types no character, cut to fit size bytes.
-void page_key_name(char* buffer, int size);
-
-double page_now();  // milliseconds, monotonic
-// Calls quandrela_wake(alarm) once the time has passed; a new call replaces the old one.
+void page_speak(const char* language, int length);
+double page_now();
 void page_wake_after(int alarm, double milliseconds);
 void page_cancel_wake(int alarm);
-// The seed the page's address asks for, or -1 for none.
-double page_asked_seed();
 }
+
+namespace kit::web {
+
+// A paint as page_paint hands it to the page at once: the areas it covers, its drawing and the
+// changes to the window's nodes for screen readers, each command its code then its numbers, and
+// the texts that they name by offset and length. page_start tells the page each command's code
+// and length.
+class PaintStream {
+ public:
+  enum class Command : int { Area, Fill, Text, Node, Name, Order, Place };
+
+  void Area(const Rect& rect);
+  void Fill(const Rect& rect, int rgb);
+  // A line of text from x, its top at y, nothing of it outside clip.
+  void Text(int x, int y, const Rect& clip, int rgb, std::string_view text);
+  // A node for an object, under its parent's (-1 for the window).
+  void Node(int node, int parent, std::string_view role, std::string_view name, bool pressable);
+  void Name(int node, std::string_view name);
+  // Moved under its parent's, after what that holds already.
+  void Order(int node, int parent);
+  void Place(int node, const Rect& bounds, bool shown);
+
+  // Hands the paint to the page's window, and starts the next.
+  void Paint(int window);
+
+  // Every command's code and length, as page_start takes them.
+  static std::vector<int> Layout();
+
+ private:
+  void Put(Command command, std::initializer_list<int> numbers);
+  void PutText(std::string_view text);
+
+  std::vector<int> numbers_;
+  std::string text_;
+};
+
+}  // namespace kit::web

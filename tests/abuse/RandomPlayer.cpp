@@ -1,6 +1,6 @@
 #include "tests/abuse/RandomPlayer.h"
 
-#include "kit/Placement.h"
+#include "kit/Controls.h"
 #include "ui/Quandrela.h"
 
 namespace abuse {

@@ -6,6 +6,7 @@
 
 #include "kit/Application.h"
 #include "kit/SysUtils.h"
+#include "kit/Timer.h"
 #include "tests/support/VirtualPlatform.h"
 
 namespace {
@@ -78,6 +79,37 @@ TEST_F(ApplicationTest, ClosingTheMainFormTerminates) {
   form->Close();
   EXPECT_TRUE(application.Terminated());
   EXPECT_EQ(platform.quitRequests, 1);
+}
+
+// A form whose timer needs a clock from the first.
+class TimedForm : public kit::TForm {
+ public:
+  TimedForm() : kit::TForm("Timed") { Create<kit::TTimer>(); }
+};
+
+TEST_F(ApplicationTest, AFormThatCannotBeMadeIsShownInTheErrorBoxWhichAloneRunsThen) {
+  platform.clockWorks = false;
+  TimedForm* form = nullptr;
+  ShowRecorder* second = nullptr;
+  application.CreateForm(form);
+  application.CreateForm(second);
+  EXPECT_EQ(platform.errors, (std::vector<std::string>{"no clock can be made"}));
+  EXPECT_EQ(application.MainForm, nullptr);
+  EXPECT_EQ(second, nullptr) << "nothing more is made";
+  application.Run();
+  EXPECT_TRUE(platform.shown.empty());
+  EXPECT_TRUE(platform.loopRan) << "for the error box";
+  EXPECT_EQ(platform.quitRequests, 1) << "ended as the player closed the box";
+}
+
+TEST_F(ApplicationTest, AClockThatCannotBeSetInPlayReachesTheErrorBoxAndTheLoopGoesOn) {
+  TimedForm* form = nullptr;
+  application.CreateForm(form);
+  ASSERT_NE(form, nullptr);
+  platform.clockWorks = false;
+  platform.AdvanceMs(1000);  // the timer wakes and cannot set its next tick
+  EXPECT_EQ(platform.errors, (std::vector<std::string>{"the clock cannot be set"}));
+  EXPECT_FALSE(application.Terminated());
 }
 
 }  // namespace

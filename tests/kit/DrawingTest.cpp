@@ -83,7 +83,7 @@ TEST_F(DrawingTest, AChangeAsksForItsLabelOnlyWhileItShows) {
   form->Inner->Caption = "New";
   form->Inner->Color = kit::clRed;
   EXPECT_EQ(Window().invalid, (std::vector<kit::Rect>{{90, 30, 40, 17}})) << "asked for once";
-  EXPECT_EQ(Window().renamed, (std::vector<std::string>{"Inner"}));
+  EXPECT_EQ(Window().renamed, (std::vector<std::string>{"New"})) << "the reader hears its new name";
   Window().PaintInvalid();
   form->Over->Visible = false;
   EXPECT_EQ(Window().invalid, (std::vector<kit::Rect>{{95, 40, 30, 17}})) << "what it covered";

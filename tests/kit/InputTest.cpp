@@ -1,7 +1,7 @@
 // The pointer's presses and releases on a form: which control they reach, and when they click.
 #include <gtest/gtest.h>
 
-#include "kit/Placement.h"
+#include "kit/Controls.h"
 #include "tests/support/SmallForm.h"
 
 namespace {

@@ -181,7 +181,7 @@ void AskFamily(QAccessibleEvent* event) {
 TEST_F(AnnouncementTest, AWindowThatGoesAfterAMessageLeavesNoItemWithAFamilyGone) {
   Form1->Announce("Column 0, End");
   QAccessible::installUpdateHandler(AskFamily);
-  platform.Release(*Form1);
+  Form1->Attach(nullptr);
   window = nullptr;
 }
 

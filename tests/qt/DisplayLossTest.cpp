@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include "kit/qt/DisplayLoss.h"
+#include "kit/qt/Platform.h"
 
 namespace {
 

@@ -14,7 +14,7 @@ TEST_F(DrawingTest, TheWindowHasItsDesignedPlaceSizeAndTitle) {
   EXPECT_EQ(window->windowTitle(), "Save_");
   EXPECT_EQ(window->size(), QSize(387, 262)) << "client area of a 395 x 289 standard frame";
   EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(platform.WindowOf(*Form2)->isVisible());
+  EXPECT_FALSE(dynamic_cast<QWidget*>(Form2->View())->isVisible());
 }
 
 TEST_F(DrawingTest, LabelsAreDrawnInTheirColoursAtTheirPixels) {

@@ -1,7 +1,7 @@
 // Keys and the frame's close, through the Qt back end.
 #include <QKeyEvent>
 
-#include "kit/qt/KeyTable.h"
+#include "kit/qt/Keys.h"
 #include "tests/qt/QtGameFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "kit/Application.h"
 #include "kit/Program.h"
 #include "kit/Random.h"
-#include "kit/qt/QtPlatform.h"
+#include "kit/qt/Platform.h"
 #include "ui/Quandrela.h"
 #include "ui/Unit2.h"
 
@@ -26,7 +26,7 @@ class QtGameFixtureOn : public ::testing::Test {
     kit::UseFixedSeed(4321);
     QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
     kit::TheProgram.Start();
-    window = platform.WindowOf(*Form1);
+    window = dynamic_cast<QWidget*>(Form1->View());
     EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
   }
   ~QtGameFixtureOn() override { kit::UseFixedSeed(std::nullopt); }

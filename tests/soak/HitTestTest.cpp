@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "kit/Placement.h"
+#include "kit/Controls.h"
 #include "tests/abuse/WatchedRun.h"
 #include "ui/Quandrela.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/Canvas.h"
+#include "kit/FrontEnd.h"
 
 namespace testing_support {
 

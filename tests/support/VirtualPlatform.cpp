@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
 namespace testing_support {
 
@@ -14,7 +15,10 @@ class VirtualPlatform::Alarm : public kit::Scheduler {
   ~Alarm() override { std::erase(platform_.alarms_, this); }
 
   kit::TimePoint Now() const override { return platform_.now_; }
-  void WakeAt(std::optional<kit::TimePoint> deadline) override { deadline_ = deadline; }
+  void WakeAt(std::optional<kit::TimePoint> deadline) override {
+    if (!platform_.clockWorks) throw std::runtime_error("the clock cannot be set");
+    deadline_ = deadline;
+  }
 
   std::optional<kit::TimePoint> deadline_;
   void Wake() {
@@ -28,6 +32,7 @@ class VirtualPlatform::Alarm : public kit::Scheduler {
 };
 
 std::unique_ptr<kit::Scheduler> VirtualPlatform::NewScheduler(std::function<void()> wake) {
+  if (!clockWorks) throw std::runtime_error("no clock can be made");
   return std::make_unique<Alarm>(*this, std::move(wake));
 }
 
@@ -47,5 +52,9 @@ void VirtualPlatform::Advance(std::chrono::nanoseconds by) {
   }
   now_ = target;
 }
+
+void VirtualWindow::Show() { platform_.shown.push_back(&form_); }
+
+void VirtualWindow::Announce(const std::string& message) { platform_.announced.push_back(message); }
 
 }  // namespace testing_support

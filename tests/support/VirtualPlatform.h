@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "kit/Forms.h"
 #include "kit/FrontEnd.h"
 #include "tests/support/VirtualWindow.h"
 
@@ -15,28 +15,30 @@ namespace testing_support {
 // of a front end filled in at its simplest, the template that a new front end starts from.
 class VirtualPlatform : public kit::Platform {
  public:
-  void Initialize() override {}
-  void Realize(kit::TForm& form) override {
-    windows[&form] = std::make_unique<VirtualWindow>(form);
+  void Initialize(kit::Host& host) override { host_ = &host; }
+  std::unique_ptr<kit::FormView> Realize(kit::TForm& form) override {
+    return std::make_unique<VirtualWindow>(form, *this);
   }
-  void Release(kit::TForm& form) override { windows.erase(&form); }
-  void Show(kit::TForm& form) override { shown.push_back(&form); }
   void RunLoop() override { loopRan = true; }
   void QuitLoop() override { ++quitRequests; }
-  void ShowErrorMessage(const std::string& message) override { errors.push_back(message); }
+  void ShowErrorMessage(const std::string& message, bool endsProgram) override {
+    errors.push_back(message);
+    if (endsProgram) QuitLoop();  // the player closes the box at once
+  }
   std::unique_ptr<kit::Scheduler> NewScheduler(std::function<void()> wake) override;
   bool ScreenReaderListens() const override { return screenReader; }
-  void Announce(kit::TForm&, const std::string& message) override { announced.push_back(message); }
   std::string MessageCatalogue() const override { return catalogue; }
 
+  kit::Host& Host() const { return *host_; }
   kit::TimePoint Now() const { return now_; }
   // Moves the clock forward, waking every alarm due on the way at its own deadline.
   void Advance(std::chrono::nanoseconds by);
   void AdvanceMs(long long ms) { Advance(std::chrono::milliseconds(ms)); }
 
-  VirtualWindow& WindowOf(const kit::TForm& form) { return *windows.at(&form); }
+  static VirtualWindow& WindowOf(const kit::TForm& form) {
+    return static_cast<VirtualWindow&>(*form.View());
+  }
 
-  std::map<const kit::TForm*, std::unique_ptr<VirtualWindow>> windows;
   std::vector<kit::TForm*> shown;
   std::vector<std::string> errors;
   bool loopRan = false;
@@ -44,9 +46,12 @@ class VirtualPlatform : public kit::Platform {
   std::vector<std::string> announced;
   std::string catalogue;  // the player's language, compiled; a test gives one
   int quitRequests = 0;
+  // Whether a scheduler can be made and set; a test takes the clock away.
+  bool clockWorks = true;
 
  private:
   class Alarm;
+  kit::Host* host_ = nullptr;
   kit::TimePoint now_{std::chrono::seconds(1)};
   std::vector<Alarm*> alarms_;
 };

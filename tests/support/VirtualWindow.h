@@ -3,24 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "kit/Controls.h"
+#include "kit/Forms.h"
 #include "tests/support/RecordingCanvas.h"
 
 namespace testing_support {
+
+class VirtualPlatform;
 
 // A front end's window with no screen: it keeps what the form asks of it, and draws the form on a
 // recording canvas when a test paints it.
 class VirtualWindow : public kit::FormView {
  public:
-  explicit VirtualWindow(kit::TForm& form) : form_(form) { form_.Attach(this); }
-  ~VirtualWindow() override { form_.Attach(nullptr); }
+  VirtualWindow(kit::TForm& form, VirtualPlatform& platform) : form_(form), platform_(platform) {}
   VirtualWindow(const VirtualWindow&) = delete;
   VirtualWindow& operator=(const VirtualWindow&) = delete;
 
   kit::Canvas& Measures() override { return measures_; }
+  void Show() override;
   void Invalidate(const kit::Rect& rect) override { invalid.push_back(rect); }
   void FormChanged(kit::Aspect aspect) override { formChanges.push_back(aspect); }
-  void NameChanged(kit::TControl& control) override { renamed.push_back(control.Name); }
+  void NameChanged(int object) override { renamed.push_back(form_.Reader().NameOf(object)); }
+  void Announce(const std::string& message) override;
 
   // Draws what has been asked for since the last paint, as a front end's next paint does.
   RecordingCanvas PaintInvalid() { return Paint(std::exchange(invalid, {})); }
@@ -32,10 +35,11 @@ class VirtualWindow : public kit::FormView {
 
   std::vector<kit::Rect> invalid;
   std::vector<kit::Aspect> formChanges;
-  std::vector<std::string> renamed;
+  std::vector<std::string> renamed;  // the objects' new names
 
  private:
   kit::TForm& form_;
+  VirtualPlatform& platform_;
   RecordingCanvas measures_;
 };
 

@@ -399,7 +399,10 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
     it('shows an error in a message box and goes on, the keys the box\'s while it is open', async () => {
       const g = await game();
       await g.click(...centre(cell(0, 3)));
-      await g.page.evaluate(() => Quandrela.showError('quandrela', "'abc' is not a valid integer value"));
+      await g.page.evaluate(() => {
+        Page.errors.push({ title: 'quandrela', message: "'abc' is not a valid integer value", ends: false });
+        Page.nextError();
+      });
       const box = await g.page.evaluate(() => {
         const dialog = document.getElementById('error');
         return { open: dialog.open, title: dialog.querySelector('h2').textContent, text: dialog.querySelector('p').textContent };

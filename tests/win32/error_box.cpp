@@ -5,8 +5,9 @@
 #include <string>
 
 #include "kit/Application.h"
+#include "kit/Program.h"
 #include "kit/Timer.h"
-#include "kit/win32/Win32Platform.h"
+#include "kit/win32/Platform.h"
 
 namespace {
 
@@ -32,11 +33,14 @@ class TickingForm : public kit::TForm {
 
 TickingForm* Form = nullptr;
 
+// Its boxes are titled as the game's are.
+const kit::Program TickingProgram = {"org.quandrela.Ticking", "quandrela", nullptr};
+
 }  // namespace
 
 int main() {
   kit::win32::Win32Platform platform;
-  kit::TApplication application(platform);
+  kit::TApplication application(platform, TickingProgram);
   application.Initialize();
   application.CreateForm(Form);
   application.Run();

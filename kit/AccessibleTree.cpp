@@ -1,0 +1,227 @@
+#include "kit/AccessibleTree.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace kit {
+namespace {
+
+void AddDescendants(const TControl& holder, std::vector<TControl*>& all) {
+  if (const TWinControl* inner = holder.Holder()) {
+    for (TControl* child : inner->Children) {
+      all.push_back(child);
+      AddDescendants(*child, all);
+    }
+  }
+}
+
+bool Holds(const TControl& holder, const TControl& control) {
+  for (const TControl* up = control.Parent; up; up = up->Parent) {
+    if (up == &holder) return true;
+  }
+  return false;
+}
+
+long long Area(const Rect& rect) { return static_cast<long long>(rect.Width) * rect.Height; }
+
+}  // namespace
+
+void AccessibleTree::ReadAsMeter(std::string name, std::vector<TControl*> parts) {
+  meters_.push_back({std::move(name), std::move(parts)});
+  objects_.clear();
+}
+
+const std::vector<AccessibleTree::Object>& AccessibleTree::Objects() const {
+  if (objects_.empty()) {
+    std::vector<TControl*> controls{&window_};
+    AddDescendants(window_, controls);
+    for (TControl* control : controls) {
+      const bool inMeter = std::any_of(meters_.begin(), meters_.end(), [&](const Meter& meter) {
+        return std::find(meter.Parts.begin(), meter.Parts.end(), control) != meter.Parts.end();
+      });
+      if (!inMeter) objects_.push_back({control, -1, {}, false});
+    }
+    for (std::size_t m = 0; m < meters_.size(); ++m) {
+      objects_.push_back({nullptr, static_cast<int>(m), {}, false});
+    }
+    orderKnown_ = false;
+  }
+  return objects_;
+}
+
+int AccessibleTree::Count() const { return static_cast<int>(Objects().size()); }
+
+int AccessibleTree::NumberOf(const TControl& control) const {
+  const std::vector<Object>& all = Objects();
+  auto found = std::find_if(all.begin(), all.end(),
+                            [&](const Object& object) { return object.Control == &control; });
+  return found == all.end() ? None : static_cast<int>(found - all.begin());
+}
+
+int AccessibleTree::ReadAs(const TControl& control) const {
+  for (std::size_t m = 0; m < meters_.size(); ++m) {
+    const auto& parts = meters_[m].Parts;
+    if (std::find(parts.begin(), parts.end(), &control) != parts.end()) {
+      return Count() - static_cast<int>(meters_.size()) + static_cast<int>(m);
+    }
+  }
+  return NumberOf(control);
+}
+
+Role AccessibleTree::RoleOf(int object) const {
+  const Object& o = At(object);
+  if (!o.Control) return Role::Meter;
+  if (!o.Control->Parent) return Role::Window;
+  if (o.Control->Holder()) return Role::Grouping;  // a group box, which holds controls of its own
+  return o.Control->OnClick ? Role::Button : Role::StaticText;
+}
+
+std::string AccessibleTree::NameOf(int object) const {
+  const Object& o = At(object);
+  return o.Control ? o.Control->Caption.Get() : meters_[static_cast<std::size_t>(o.Meter)].Name;
+}
+
+Rect AccessibleTree::BoundsOf(int object) const {
+  const Object& o = At(object);
+  if (!o.Control) {
+    Rect bounds;
+    for (const TControl* part : meters_[static_cast<std::size_t>(o.Meter)].Parts) {
+      bounds = bounds.United(BoundsInWindow(*part));
+    }
+    return bounds;
+  }
+  return o.Control->Parent ? BoundsInWindow(*o.Control) : ClientAreaOf(*o.Control);
+}
+
+// A meter shows while what holds its parts does, however many of them are shown.
+bool AccessibleTree::ShownOf(int object) const {
+  const Object& o = At(object);
+  if (o.Control) return Shown(*o.Control);
+  const TControl& part = *meters_[static_cast<std::size_t>(o.Meter)].Parts.front();
+  return !part.Parent || Shown(*part.Parent);
+}
+
+bool AccessibleTree::Pressable(int object) const {
+  const TControl* control = At(object).Control;
+  return control && control->Parent && control->OnClick;
+}
+
+int AccessibleTree::ValueOf(int object) const {
+  const Object& o = At(object);
+  if (o.Control) return 0;
+  const auto& parts = meters_[static_cast<std::size_t>(o.Meter)].Parts;
+  return static_cast<int>(std::count_if(parts.begin(), parts.end(),
+                                        [](const TControl* part) { return part->Visible.Get(); }));
+}
+
+int AccessibleTree::MostOf(int object) const {
+  const Object& o = At(object);
+  return o.Control ? 0 : static_cast<int>(meters_[static_cast<std::size_t>(o.Meter)].Parts.size());
+}
+
+// Each object's holder among the group boxes, and each holder's objects by their places.
+void AccessibleTree::Order() const {
+  if (orderKnown_) return;
+  const std::vector<Object>& all = Objects();
+  const int count = static_cast<int>(all.size());
+  std::vector<int> groups;
+  for (int n = 1; n < count; ++n) {
+    if (RoleOf(n) == Role::Grouping) groups.push_back(n);
+  }
+  parents_.assign(all.size(), None);
+  for (int n = 1; n < count; ++n) {
+    const TControl* control = all[static_cast<std::size_t>(n)].Control;
+    if (!control)
+      control =
+          meters_[static_cast<std::size_t>(all[static_cast<std::size_t>(n)].Meter)].Parts.front();
+    int holder = ReadAs(*control->Parent);
+    if (control->Parent->Parent) {  // it is drawn only inside what holds it
+      parents_[static_cast<std::size_t>(n)] = holder;
+      continue;
+    }
+    const Rect bounds = BoundsOf(n);
+    long long area = 0;
+    for (const int group : groups) {
+      const TControl& box = *all[static_cast<std::size_t>(group)].Control;
+      if (group == n || Holds(*control, box)) continue;
+      const Rect frame = BoundsInWindow(box);
+      if (frame.Contains(bounds) && (holder == Window || Area(frame) < area)) {
+        holder = group;
+        area = Area(frame);
+      }
+    }
+    parents_[static_cast<std::size_t>(n)] = holder;
+  }
+  struct Placed {
+    Rect Bounds;
+    int Number;  // ties keep the order of the tree
+  };
+  std::vector<std::vector<Placed>> placed(all.size());
+  for (int n = 1; n < count; ++n) {
+    placed[static_cast<std::size_t>(parents_[static_cast<std::size_t>(n)])].push_back(
+        {BoundsOf(n), n});
+  }
+  children_.assign(all.size(), {});
+  for (std::size_t holder = 0; holder < placed.size(); ++holder) {
+    std::sort(placed[holder].begin(), placed[holder].end(), [](const Placed& a, const Placed& b) {
+      return std::tie(a.Bounds.Top, a.Bounds.Left, a.Number) <
+             std::tie(b.Bounds.Top, b.Bounds.Left, b.Number);
+    });
+    for (const Placed& p : placed[holder]) children_[holder].push_back(p.Number);
+  }
+  orderKnown_ = true;
+}
+
+int AccessibleTree::ParentOf(int object) const {
+  Order();
+  return parents_[static_cast<std::size_t>(object)];
+}
+
+const std::vector<int>& AccessibleTree::ChildrenOf(int object) const {
+  Order();
+  return children_[static_cast<std::size_t>(object)];
+}
+
+int AccessibleTree::IndexOf(int object) const {
+  const int parent = ParentOf(object);
+  if (parent == None) return None;
+  const std::vector<int>& siblings = ChildrenOf(parent);
+  auto found = std::find(siblings.begin(), siblings.end(), object);
+  return found == siblings.end() ? None : static_cast<int>(found - siblings.begin());
+}
+
+int AccessibleTree::ChildAt(int holder, int x, int y) const {
+  const TControl* hit = ControlAt(window_, x, y);
+  for (int up = hit ? ReadAs(*hit) : None; up != None; up = ParentOf(up)) {
+    if (ParentOf(up) == holder) return up;
+  }
+  return None;
+}
+
+bool AccessibleTree::Press(int object) const {
+  if (object <= Window || object >= Count() || !Pressable(object) || !ShownOf(object)) {
+    return false;
+  }
+  At(object).Control->Click();
+  return true;
+}
+
+AccessibleTree::Changes AccessibleTree::Look() {
+  Changes changes;
+  Objects();
+  for (int n = 1; n < Count(); ++n) {
+    Object& o = objects_[static_cast<std::size_t>(n)];
+    const Rect bounds = BoundsOf(n);
+    const bool shown = ShownOf(n);
+    if (bounds == o.Bounds && shown == o.Shown) continue;
+    o.Bounds = bounds;
+    o.Shown = shown;
+    changes.Placed.push_back(n);
+  }
+  Order();
+  changes.Reordered = children_ != lookedOrder_;
+  if (changes.Reordered) lookedOrder_ = children_;
+  return changes;
+}
+
+}  // namespace kit

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "kit/Controls.h"
+
+namespace kit {
+
+enum class Role { Window, Grouping, Button, StaticText, Meter };
+
+// A window's controls as a screen reader finds them, each an object with a number that stays:
+// the window is 0, then come the controls in creation order, each before what it holds, then
+// the meters. Every front end mirrors these objects, and decides nothing of its own.
+//
+// An object is read where a sighted player sees it: in the group box that holds it or, for a
+// control on the window, inside the innermost group box whose bounds hold it; each holder's
+// objects from top to bottom, then from left to right, by their places. Its name is its
+// caption (a window's, its title). A control with a click handler is a button, which a press
+// clicks as the mouse does.
+class AccessibleTree {
+ public:
+  static constexpr int Window = 0;
+  static constexpr int None = -1;
+
+  explicit AccessibleTree(TWinControl& window) : window_(window) {}
+  AccessibleTree(const AccessibleTree&) = delete;
+  AccessibleTree& operator=(const AccessibleTree&) = delete;
+
+  // A row of labels that a reader takes as one meter, named, worth the parts shown out of all of
+  // them: the parts are not read on their own. Declared before the tree is first read.
+  void ReadAsMeter(std::string name, std::vector<TControl*> parts);
+
+  int Count() const;
+  // The control's object; None for one that is part of a meter, or not on the window.
+  int NumberOf(const TControl& control) const;
+  Role RoleOf(int object) const;
+  std::string NameOf(int object) const;
+  Rect BoundsOf(int object) const;  // in the client area
+  bool ShownOf(int object) const;
+  bool Pressable(int object) const;
+  // A meter's parts shown, and all of them; 0 for any other object.
+  int ValueOf(int object) const;
+  int MostOf(int object) const;
+
+  int ParentOf(int object) const;                        // None for the window
+  const std::vector<int>& ChildrenOf(int object) const;  // in reading order
+  int IndexOf(int object) const;                         // among its parent's children
+  // The child of holder shown at a point of the client area (the one that holds the topmost
+  // control there), or None.
+  int ChildAt(int holder, int x, int y) const;
+  // Clicks a pressable object that is shown, through the application's dispatch point; a hidden
+  // one does nothing. Whether it clicked.
+  bool Press(int object) const;
+
+  // What moved, showed or hid since the last look, and whether the reading order changed.
+  struct Changes {
+    std::vector<int> Placed;
+    bool Reordered = false;
+  };
+  Changes Look();
+
+  // A control has moved, shown or hidden.
+  void LayoutChanged() { orderKnown_ = false; }
+
+ private:
+  struct Meter {
+    std::string Name;
+    std::vector<TControl*> Parts;
+  };
+  struct Object {
+    TControl* Control;  // null for a meter
+    int Meter;          // its index among the meters, for a meter
+    Rect Bounds;        // as last looked at
+    bool Shown = false;
+  };
+
+  const std::vector<Object>& Objects() const;
+  const Object& At(int object) const { return Objects()[static_cast<std::size_t>(object)]; }
+  // The object that a control is read as: its own, or its meter's.
+  int ReadAs(const TControl& control) const;
+  void Order() const;
+
+  TWinControl& window_;
+  std::vector<Meter> meters_;
+  mutable std::vector<Object> objects_;  // made when first read
+  mutable std::vector<int> parents_;
+  mutable std::vector<std::vector<int>> children_;
+  mutable bool orderKnown_ = false;
+  std::vector<std::vector<int>> lookedOrder_;
+};
+
+}  // namespace kit

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/AccessibleTree.h"
+#include "kit/Controls.h"
+#include "kit/Repaints.h"
+
+namespace kit {
+
+// A window. It owns every component created on it, in creation order, and the front end's window
+// that draws its controls, stacked and clipped, and brings it the user's input.
+class TForm : public TWinControl, private Surface {
+ public:
+  explicit TForm(std::string name);
+  ~TForm() override;
+
+  TNotifyEvent OnShow;
+  TKeyEvent OnKeyDown;
+
+  template <typename C, typename... Args>
+  C* Create(Args&&... args) {
+    auto component = std::make_unique<C>(std::forward<Args>(args)...);
+    C* raw = component.get();
+    components_.push_back(std::move(component));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<TObject>>& Components() const { return components_; }
+
+  // Events from the user, handled through the application's dispatch point. A press and a release
+  // of the pointer's main button at points of the client area are a click when both fall on one
+  // control.
+  void KeyDown(TKey key, TShiftState shift);
+  void Press(int x, int y);
+  void Release(int x, int y);
+  void Close();
+  // The show event, raised by the application before the window is first on screen.
+  void Show();
+
+  // For a screen reader: whether one listens, and a message for it to say. Nothing is drawn.
+  bool ScreenReaderListens() const;
+  void Announce(const std::string& message);
+
+  // The front end's window, which the form owns from then on; null takes it away.
+  void Attach(std::unique_ptr<FormView> view);
+  FormView* View() const { return view_.get(); }
+  Rect ClientArea() const { return ClientAreaOf(*this); }
+  // What a screen reader finds in the window.
+  AccessibleTree& Reader() { return reader_; }
+  const AccessibleTree& Reader() const { return reader_; }
+  // Draws every shown control that region covers, in creation order, over the form's colour.
+  void Draw(Canvas& canvas, const Region& region);
+
+ private:
+  void Changed(TControl& control, Aspect aspect) override;
+  Canvas* Measures() const override { return view_ ? &view_->Measures() : nullptr; }
+  void Place(TControl& control);
+  void Repaint(const Rect& rect);
+
+  std::vector<std::unique_ptr<TObject>> components_;
+  AccessibleTree reader_{*this};
+  Repaints repaints_;
+  TControl* pressed_ = nullptr;
+  std::unique_ptr<FormView> view_;  // goes first, while what it shows is still there
+};
+
+}  // namespace kit

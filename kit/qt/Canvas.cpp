@@ -1,0 +1,67 @@
+#include "kit/qt/Canvas.h"
+
+#include <QFontMetrics>
+#include <QTextOption>
+
+#include "kit/DesignPalette.h"
+
+namespace kit::qt {
+
+QColor ToQColor(TColor color) {
+  const TColor drawn = DesignColor(color);
+  return QColor(RedOf(drawn), GreenOf(drawn), BlueOf(drawn));
+}
+
+QPalette DesignPalette() {
+  const QColor face = ToQColor(DesignFace);
+  const QColor mid(0xb8, 0xb8, 0xb8);  // Qt's own, between the face and the shadow
+  // Window text, button, light, dark, mid, text, bright text, base, window.
+  return QPalette(ToQColor(clWindowText), face, ToQColor(clBtnHighlight), ToQColor(clBtnShadow),
+                  mid, ToQColor(clWindowText), Qt::white, Qt::white, face);
+}
+
+QtCanvas::QtCanvas(const QWidget& widget) : widget_(widget) { FontChanged(); }
+
+void QtCanvas::FontChanged() {
+  font_ = widget_.font();
+  lineHeight_ = QFontMetrics(font_).height();
+  captions_.Clear();
+}
+
+const QtCanvas::Caption& QtCanvas::LaidOut(const std::string& text) {
+  return captions_.Of(text, [this](const std::string& utf8) {
+    const QString caption = QString::fromStdString(utf8);
+    QStaticText layout(caption);
+    layout.setTextFormat(Qt::PlainText);
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.prepare(QTransform(), font_);
+    return Caption{std::move(layout), QFontMetrics(font_).horizontalAdvance(caption)};
+  });
+}
+
+void QtCanvas::FillRect(const Rect& rect, TColor color) {
+  if (!rect.Empty()) painter_->fillRect(ToQRect(rect), ToQColor(color));
+}
+
+// A caption that does not fit in clip is clipped to it, as drawText clips it to its box.
+void QtCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
+                        TAlignment alignment, TColor color) {
+  const Caption& caption = LaidOut(text);
+  const QPoint at(CaptionLeft(box, caption.Width, alignment), box.Top);
+  const QRect within = ToQRect(clip);
+  const bool clipped = !QRectF(within).contains(QRectF(at, caption.Layout.size()));
+  if (clipped) {
+    painter_->save();
+    painter_->setClipRect(within, Qt::IntersectClip);
+  }
+  if (painter_->font() != font_) painter_->setFont(font_);
+  painter_->setPen(ToQColor(color));
+  painter_->drawStaticText(at, caption.Layout);
+  if (clipped) painter_->restore();
+}
+
+int QtCanvas::TextWidth(const std::string& text) { return LaidOut(text).Width; }
+
+}  // namespace kit::qt

@@ -1,0 +1,36 @@
+#include "kit/web/Canvas.h"
+
+#include "kit/DesignPalette.h"
+
+namespace kit::web {
+namespace {
+
+// 0xRRGGBB, as the page writes a colour.
+int RgbOf(TColor color) {
+  const TColor drawn = DesignColor(color);
+  return RedOf(drawn) << 16 | GreenOf(drawn) << 8 | BlueOf(drawn);
+}
+
+}  // namespace
+
+void WebCanvas::FillRect(const Rect& rect, TColor color) {
+  if (!rect.Empty()) stream_.Fill(rect, RgbOf(color));
+}
+
+void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
+                         TAlignment alignment, TColor color) {
+  stream_.Text(CaptionLeft(box, TextWidth(text), alignment), box.Top, clip, RgbOf(color), text);
+}
+
+int WebCanvas::TextWidth(const std::string& text) {
+  return widths_.Of(text, [](const std::string& caption) {
+    return page_text_width(caption.data(), static_cast<int>(caption.size()));
+  });
+}
+
+int WebCanvas::LineHeight() {
+  if (lineHeight_ == 0) lineHeight_ = page_line_height();
+  return lineHeight_;
+}
+
+}  // namespace kit::web

@@ -1,0 +1,722 @@
+// The page's side of the browser's front end, an Emscripten JS library: the windows, their canvas
+// and frame, the pointer and the keys, the controls mirrored for screen readers, the spoken
+// words, the error box and the ending. Each function the game calls stands once, under its C
+// prototype (Page.h); the page's script (site/page.js) loads the game, and the game starts here.
+// Written in the JavaScript that every Emscripten of Debian's reads: no ?., no ?? and no
+// destructuring.
+(typeof addToLibrary === 'function' ? addToLibrary : (page) => mergeInto(LibraryManager.library, page))({
+  // What the functions below share: the page's windows and how they are laid out.
+  $Page: {
+    windows: [],
+    measure: null,  // a canvas's context, to measure text with
+    decoder: null,  // made as the first text is read that needs one
+    encoder: null,
+    fontPixels: 0,
+    font: '',  // the window font as the canvas takes it
+    frame: null,  // the frame around a window's client area, in client pixels
+    metrics: null,  // the font's ascent and line height, once it is loaded
+    keptAdvances: 0,
+    advances: null,
+    colours: null,  // the few colours the window draws in, as the canvas takes them
+    commands: null,  // the drawing stream's commands, by name: the game's codes and lengths
+    over: false,
+    room: null,
+    errors: [],
+    endingError: false,  // the box shown ends the program as it closes
+    alarms: null,
+
+    // length bytes of UTF-8 from offset, as a string. Captions are short and mostly ASCII, which a
+    // decoder takes far longer to read than a plain loop.
+    text: function(bytes, offset, length) {
+      let words = '';
+      for (let i = offset; i < offset + length; i++) {
+        if (bytes[i] >= 0x80) {
+          if (!Page.decoder) Page.decoder = new TextDecoder();
+          return Page.decoder.decode(bytes.subarray(offset, offset + length));
+        }
+        words += String.fromCharCode(bytes[i]);
+      }
+      return words;
+    },
+    // The game's text that ends at its first zero byte.
+    cString: function(at) { return Page.text(HEAPU8, at, HEAPU8.indexOf(0, at) - at); },
+    // Bytes handed to the game for the length of a call: f(pointer, length).
+    withBytes: function(bytes, f) {
+      const at = Module._malloc(Math.max(1, bytes.length));
+      HEAPU8.set(bytes, at);
+      try {
+        return f(at, bytes.length);
+      } finally {
+        Module._free(at);
+      }
+    },
+    withText: function(words, f) {
+      if (!Page.encoder) Page.encoder = new TextEncoder();
+      return Page.withBytes(Page.encoder.encode(words), f);
+    },
+
+    // The game starts once its font, its script and the player's words are there; a browser that
+    // cannot run it says so in the page.
+    start: function() {
+      const font = Module.fontLoaded
+        .catch(() => Promise.reject(new Error('The game could not load its font.')));
+      Promise.all([font, Page.loadWords()]).then((loaded) => {
+        const words = loaded[1];
+        const seed = new URLSearchParams(location.search).get('seed') || '';
+        Page.withBytes(words || new Uint8Array(0), (at, size) => Page.withText(seed,
+          (text, length) => Module._quandrela_start(at, size, text, length)));
+      }, (why) => Module.cannotRun(why.message));
+    },
+    // The player's words, where the site has their language, fetched before the game starts,
+    // which reads them; a catalogue that cannot be had leaves the words in English. A service
+    // worker that takes the page over later keeps it for offline play as it is fetched again.
+    loadWords: function() {
+      const languages = (navigator.languages || [navigator.language]).join(',');
+      const name = Page.withText(languages,
+        (at, length) => Page.cString(Module._quandrela_catalogue_name(at, length)));
+      if (!name) return Promise.resolve(null);
+      const address = `locale/${name}.mo`;
+      return fetch(address).then((response) => (response.ok ? response.arrayBuffer() : null))
+        .then((bytes) => {
+          if (!bytes) return null;
+          if (navigator.serviceWorker && !navigator.serviceWorker.controller) {
+            navigator.serviceWorker.addEventListener('controllerchange', () => fetch(address),
+              { once: true });
+          }
+          return new Uint8Array(bytes);
+        }, () => null);
+    },
+    colour: function(rgb) {
+      let style = Page.colours.get(rgb);
+      if (style === undefined) Page.colours.set(rgb, style = '#' + rgb.toString(16).padStart(6, '0'));
+      return style;
+    },
+    // A key that types no character, by its name.
+    pressKey: function(w, name, rightHand, e) {
+      Page.withText(name, (at, length) => Module._quandrela_key(w, at, length, rightHand ? 1 : 0,
+        e.shiftKey ? 1 : 0, e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0));
+    },
+    // The page's own text in the player's language, where the game has it.
+    translated: function(english) {
+      return Page.withText(english,
+        (at, length) => Page.cString(Module._quandrela_translate(at, length)));
+    },
+
+    // A caption's advance in the window font at client pixels, measured once, as the game keeps
+    // its captions' measures: past the number it keeps, the measures start again.
+    advanceOf: function(text) {
+      let advance = Page.advances.get(text);
+      if (advance === undefined) {
+        if (Page.advances.size >= Page.keptAdvances) Page.advances.clear();
+        Page.measure.font = Page.font;
+        Page.advances.set(text, advance = Page.measure.measureText(text).width);
+      }
+      return advance;
+    },
+    fontMetrics: function() {
+      if (!Page.metrics) {
+        Page.measure.font = Page.font;
+        const m = Page.measure.measureText('');
+        Page.metrics = {
+          ascent: Math.round(m.fontBoundingBoxAscent),
+          lineHeight: Math.ceil(m.fontBoundingBoxAscent) + Math.ceil(m.fontBoundingBoxDescent),
+        };
+      }
+      return Page.metrics;
+    },
+
+    // The active window: the last one shown that is still visible.
+    active: function() {
+      for (let i = Page.windows.length - 1; i >= 0; i--) {
+        if (Page.windows[i].shown && Page.windows[i].visible) return i;
+      }
+      return -1;
+    },
+
+    // Client pixels along one axis as whole device pixels: device[x] is where client pixel x
+    // begins. A line one client pixel wide (a column or row where some fill that wide was drawn)
+    // is the same width everywhere, at least one device pixel; the other pixels share the rest.
+    axis: function(size, k, lines) {
+      const device = new Int32Array(size + 1);
+      const line = Math.max(1, Math.round(k));
+      const count = [...lines].filter((x) => x >= 0 && x < size).length;
+      const rest = Math.round(size * k) - line * count;
+      let before = 0;
+      for (let x = 0; x <= size; x++) {
+        device[x] = rest < 0 ? Math.round(x * k)
+          : line * before + (size > count ? Math.round((x - before) * rest / (size - count)) : 0);
+        if (lines.has(x)) before++;
+      }
+      return device;
+    },
+    // A client coordinate, whole or not, in device pixels; a whole one inside the window, as a
+    // fill's are, is looked up.
+    toDevice: function(device, v) {
+      if ((v | 0) === v && v >= 0 && v < device.length) return device[v];
+      const last = device.length - 1;
+      const x = Math.min(Math.max(v, 0), last);
+      const whole = Math.min(Math.floor(x), last - 1);
+      return device[whole] + (x - whole) * (device[whole + 1] - device[whole]);
+    },
+    // The client pixel that holds a device pixel; -1 outside the window's.
+    fromDevice: function(device, d) {
+      if (!(d >= 0 && d < device[device.length - 1])) return -1;
+      let low = 0;
+      let high = device.length - 2;
+      while (low < high) {
+        const mid = (low + high + 1) >> 1;
+        if (device[mid] <= d) low = mid; else high = mid - 1;
+      }
+      return low;
+    },
+    // Client pixels at a pointer's place, whatever the scale.
+    clientPoint: function(win, e) {
+      const box = win.canvas.getBoundingClientRect();
+      const k = window.devicePixelRatio || 1;
+      return {
+        x: Page.fromDevice(win.xs, (e.clientX - box.left) * k),
+        y: Page.fromDevice(win.ys, (e.clientY - box.top) * k),
+      };
+    },
+    // The window's frame in device pixels at k device pixels a client pixel.
+    frameAt: function(win, k) {
+      const frame = Page.frame;
+      const line = Math.max(1, Math.round(k));
+      const side = Math.max(line, Math.round(frame.left * k));
+      const top = Math.max(line + 1, Math.round(frame.top * k));
+      const width = side * 2 + Math.round(win.width * k);
+      const height = top + side + Math.round(win.height * k);
+      return { line, side, top, width, height, gap: Math.round(3 * k) };
+    },
+    // The page's room in device pixels, read once until the page's size changes: reading it lays
+    // the page out, which is then done again after each change made since.
+    roomOf: function(dpr) {
+      if (!Page.room) {
+        Page.room = { width: document.documentElement.clientWidth * dpr,
+          height: document.documentElement.clientHeight * dpr };
+      }
+      return Page.room;
+    },
+
+    // The window at the largest scale that fits the page. Where a device pixel can be seen (fewer
+    // than two a page pixel), that is a whole number of device pixels a client pixel, so that the
+    // picture is the desktop's at that scale, or the largest fraction below one where none fits;
+    // on a denser screen, the largest that fits. The window lies on whole device pixels. A window
+    // is laid out from the time it is first shown: a window the game keeps hidden costs no
+    // canvas.
+    layout: function(w) {
+      const win = Page.windows[w];
+      if (!win.shown) return;
+      const frame = Page.frame;
+      const dpr = window.devicePixelRatio || 1;
+      const room = Page.roomOf(dpr);
+      const most = Math.min(room.width / (win.width + frame.left + frame.right),
+        room.height / (win.height + frame.top + frame.bottom));
+      const ownSize = new URLSearchParams(location.search).get('size') === 'own';
+      let k = ownSize ? Math.min(dpr, most) : (most >= 1 && dpr < 2 ? Math.floor(most) : most);
+      if (!(k > 0)) k = 1;
+      while (k > 0.1) {
+        const f = Page.frameAt(win, k);
+        if (f.width <= room.width && f.height <= room.height) break;
+        k *= 0.99;
+      }
+      const f = Page.frameAt(win, k);
+      const xs = Page.axis(win.width, k, win.lines.x);
+      const ys = Page.axis(win.height, k, win.lines.y);
+      // The same map keeps the picture: at a whole multiple, a new line changes nothing.
+      const same = (a, b) => b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
+      const redraw = !same(xs, win.xs) || !same(ys, win.ys);
+      const left = Math.max(0, Math.floor((room.width - f.width) / 2));
+      const top = Math.max(0, Math.floor((room.height - f.height) / 2));
+      // The window where it was, on the same pixels: nothing of the page changes, so the browser
+      // has nothing to lay out again.
+      const placement = `${k} ${dpr} ${left} ${top}`;
+      if (!redraw && placement === win.placement) return;
+      Object.assign(win, { scale: k, xs, ys, placement });
+      const px = (device) => device / dpr + 'px';
+      Object.assign(win.section.style, { left: px(left), top: px(top), width: px(f.width),
+        height: px(f.height) });
+      win.section.style.setProperty('--u', String(k / dpr));
+      win.section.style.setProperty('--line', px(f.line));
+      win.title.parentElement.style.height = px(f.top - f.line - f.gap);
+      const client = { left: px(f.side - f.line), top: px(f.top - f.line),
+        width: px(win.xs[win.width]), height: px(win.ys[win.height]) };
+      Object.assign(win.client.style, client);
+      Object.assign(win.canvas.style, { width: client.width, height: client.height });
+      for (const item of win.nodes) if (item && item.bounds) Page.position(win, item);
+      if (!redraw) return;
+      // A new size starts the canvas's state again: its font is set once for each.
+      win.canvas.width = xs[win.width];
+      win.canvas.height = ys[win.height];
+      if (!win.ctx) win.ctx = win.canvas.getContext('2d', { alpha: false });
+      win.ctx.font = (Page.fontPixels * k) + 'px ' + Page.fontFamily;
+      if (win.painted) Module._quandrela_paint(w, 1);
+    },
+    fontFamily: 'QuandrelaSans',
+    // Over the window the game has the mouse, touch and the keys; the browser keeps these, and
+    // every key with Ctrl, Alt or Meta: reload, full screen, its tools and its shortcuts.
+    browserKeys: ['F5', 'F11', 'F12'],
+    // A touch that moves this far across, and mostly across, is a swipe.
+    swipe: 24,
+
+    // The controls' layer takes the focus anew, even where it has it: a screen reader that took
+    // the page around it for the focus finds where the keys go.
+    focusLayer: function(win) {
+      if (document.activeElement === win.layer) win.layer.blur();
+      win.layer.focus({ preventScroll: true });
+    },
+    reveal: function(win) {
+      win.section.hidden = !(win.shown && win.visible && win.painted) || Page.over;
+      // A window that comes up takes the focus, unless the player has given it to something else
+      // already: a screen reader then passes the game's keys on from the start, instead of
+      // setting out to read the whole page aloud and keeping the keys for that, which some
+      // readers do.
+      if (!win.section.hidden && !win.appeared) {
+        win.appeared = true;
+        if (document.activeElement === document.body) win.layer.focus({ preventScroll: true });
+        if (Module.onWindowShown) Module.onWindowShown();
+      }
+    },
+
+    // Over the window the game has the pointer: no menu, no selection, no callout and no zoom of
+    // the browser's. A press and a release of the main button on the canvas are the game's; a
+    // touch that swipes across the window is an arrow key.
+    pointerEvents: function(w, win) {
+      const section = win.section;
+      const canvas = win.canvas;
+      let start = null;
+      section.addEventListener('contextmenu', (e) => e.preventDefault());
+      section.addEventListener('pointerdown', (e) => {
+        if (Page.over || !e.isPrimary || e.target.closest('.close')) return;
+        // No text is selected and nothing scrolls. The controls' layer, an application inside
+        // the window and never under the pointer, takes the focus: a screen reader then passes
+        // the game's keys on to it.
+        e.preventDefault();
+        if (e.pointerType === 'mouse' && e.button !== 0) return;
+        Page.focusLayer(win);
+        section.setPointerCapture(e.pointerId);
+        start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch',
+          onCanvas: e.target === canvas };
+        if (!start.onCanvas) return;
+        const at = Page.clientPoint(win, e);
+        Module._quandrela_press(w, at.x, at.y);
+      });
+      section.addEventListener('pointerup', (e) => {
+        if (!start || !e.isPrimary) return;
+        const dx = e.clientX - start.x;
+        const dy = e.clientY - start.y;
+        const swiped = start.touch && Math.abs(dx) >= Page.swipe && Math.abs(dx) > 2 * Math.abs(dy);
+        const onCanvas = start.onCanvas;
+        start = null;
+        if (onCanvas) {
+          const at = swiped ? { x: -1, y: -1 } : Page.clientPoint(win, e);
+          Module._quandrela_release(w, at.x, at.y);
+        }
+        if (swiped) Page.pressKey(w, dx < 0 ? 'ArrowLeft' : 'ArrowRight', false, {});
+      });
+      section.addEventListener('pointercancel', () => {
+        if (start && start.onCanvas) Module._quandrela_release(w, -1, -1);
+        start = null;
+      });
+    },
+    // Listened for once, as the game starts.
+    listen: function() {
+      window.addEventListener('keydown', (e) => {
+        const w = Page.active();
+        if (Page.over || w < 0 || document.getElementById('error').open) return;
+        if (!e.ctrlKey && !e.altKey && !e.metaKey && !Page.browserKeys.includes(e.key)) e.preventDefault();
+        if (e.key.length === 1) {
+          Module._quandrela_character(w, e.key.charCodeAt(0), e.code.startsWith('Numpad') ? 1 : 0,
+            e.shiftKey ? 1 : 0, e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0);
+        } else {
+          Page.pressKey(w, e.key, e.location === KeyboardEvent.DOM_KEY_LOCATION_RIGHT, e);
+        }
+      });
+      // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or
+      // a move to another screen.
+      const relayout = () => {
+        Page.room = null;
+        Page.windows.forEach((win, w) => Page.layout(w));
+      };
+      window.addEventListener('resize', relayout);
+      (function watchDensity() {
+        matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {
+          relayout();
+          watchDensity();
+        }, { once: true });
+      })();
+      // The page takes the keyboard back from the browser's own window (its address bar, as the
+      // page loads): the game's window takes the focus again, unless the player has put it
+      // elsewhere in the page, so that a screen reader finds it where the keys go, not on the page
+      // around it.
+      window.addEventListener('focus', () => {
+        const w = Page.active();
+        if (Page.over || w < 0 || Page.windows[w].section.hidden) return;
+        const layer = Page.windows[w].layer;
+        if (document.activeElement === layer || document.activeElement === document.body) {
+          Page.focusLayer(Page.windows[w]);
+        }
+      });
+      const box = document.getElementById('error');
+      box.querySelector('button').addEventListener('click', () => box.close());
+      box.addEventListener('close', () => {
+        if (Page.endingError) Module._quandrela_error_closed();
+        Page.nextError();
+      });
+    },
+
+    // A rectangle of client pixels given to the canvas in device pixels: as a path ('rect') or
+    // filled at once ('fillRect'), which takes the canvas no path.
+    snapped: function(win, how, x, y, width, height) {
+      const left = Page.toDevice(win.xs, x);
+      const top = Page.toDevice(win.ys, y);
+      win.ctx[how](left, top, Page.toDevice(win.xs, x + width) - left,
+        Page.toDevice(win.ys, y + height) - top);
+    },
+    fillRect: function(win, x, y, width, height, rgb) {
+      if (width === 1 && !win.lines.x.has(x)) {
+        win.lines.x.add(x);
+        win.newLines = true;
+      }
+      if (height === 1 && !win.lines.y.has(y)) {
+        win.lines.y.add(y);
+        win.newLines = true;
+      }
+      win.ctx.fillStyle = Page.colour(rgb);
+      Page.snapped(win, 'fillRect', x, y, width, height);
+    },
+    drawText: function(win, x, y, clipX, clipY, clipWidth, clipHeight, text, rgb) {
+      const ctx = win.ctx;
+      const advance = Page.advanceOf(text);
+      // Most captions lie inside their clip, which then need not be set.
+      const inside = x >= clipX && x + advance <= clipX + clipWidth && y >= clipY &&
+        y + Page.fontMetrics().lineHeight <= clipY + clipHeight;
+      if (!inside) {
+        ctx.save();
+        ctx.beginPath();
+        Page.snapped(win, 'rect', clipX, clipY, clipWidth, clipHeight);
+        ctx.clip();
+      }
+      ctx.fillStyle = Page.colour(rgb);
+      ctx.fillText(text, Page.toDevice(win.xs, x),
+        Page.toDevice(win.ys, y) + Page.fontMetrics().ascent * win.scale);
+      if (!inside) ctx.restore();
+    },
+
+    // A node's name: a group's label, or the words of a control's text.
+    nameNode: function(item, words) {
+      if (item.role === 'group') item.el.setAttribute('aria-label', words.trim());
+      else if (item.el.firstChild) item.el.firstChild.data = words;
+      else item.el.textContent = words;
+    },
+    addNode: function(w, n, parent, role, name, pressable) {
+      const win = Page.windows[w];
+      const el = document.createElement('div');
+      el.className = 'node';
+      el.hidden = true;
+      if (role === 'group' || role === 'button') el.setAttribute('role', role);
+      if (pressable) {
+        el.addEventListener('click', () => {
+          win.layer.focus({ preventScroll: true });
+          Module._quandrela_activate(w, n);
+        });
+      }
+      win.nodes[n] = { el, parent, role, bounds: null };
+      Page.nameNode(win.nodes[n], name);
+      (parent >= 0 ? win.nodes[parent].el : win.layer).append(el);
+    },
+    // A turn changes some fifty captions at once, and a screen reader that is told of as many
+    // changes together drops what comes with them: the game's words. So the captions, which come
+    // with the paint in the frame after the words, follow in the frame after that, and each
+    // changes the words of its text, not the text itself. Before the window first shows, nothing
+    // has been read, and the captions change at once.
+    nameLater: function(win, n, name) {
+      if (!win.appeared) {
+        Page.nameNode(win.nodes[n], name);
+        return;
+      }
+      if (!win.names.size) {
+        requestAnimationFrame(() => {
+          win.names.forEach((words, k) => Page.nameNode(win.nodes[k], words));
+          win.names.clear();
+        });
+      }
+      win.names.set(n, name);
+    },
+    orderNode: function(win, n, parent) {
+      const item = win.nodes[n];
+      item.parent = parent;
+      (parent >= 0 ? win.nodes[parent].el : win.layer).append(item.el);
+      if (item.bounds) Page.position(win, item);
+    },
+    placeNode: function(win, n, x, y, width, height, shown) {
+      const item = win.nodes[n];
+      item.el.hidden = !shown;
+      // A control shown or hidden where it was keeps its node's place, and its children's.
+      const was = item.bounds;
+      if (was && was[0] === x && was[1] === y && was[2] === width && was[3] === height) return;
+      item.bounds = [x, y, width, height];
+      Page.position(win, item);
+      for (const child of win.nodes) {
+        if (child && child.parent === n && child.bounds) Page.position(win, child);
+      }
+    },
+    // A node where its control is drawn, whatever the scale.
+    position: function(win, item) {
+      if (!win.xs) return;  // placed as the window is first laid out
+      const b = item.bounds;
+      const x = b[0];
+      const y = b[1];
+      const width = b[2];
+      const height = b[3];
+      const holder = (item.parent >= 0 && win.nodes[item.parent].bounds) || [0, 0];
+      const k = window.devicePixelRatio || 1;
+      const dx = (v) => Page.toDevice(win.xs, v) / k;
+      const dy = (v) => Page.toDevice(win.ys, v) / k;
+      Object.assign(item.el.style, {
+        left: (dx(x) - dx(holder[0])) + 'px', top: (dy(y) - dy(holder[1])) + 'px',
+        width: (dx(x + width) - dx(x)) + 'px', height: (dy(y + height) - dy(y)) + 'px',
+      });
+    },
+
+    nextError: function() {
+      const box = document.getElementById('error');
+      if (box.open || !Page.errors.length) return;
+      const error = Page.errors.shift();
+      box.querySelector('h2').textContent = error.title;
+      box.querySelector('p').textContent = error.message;
+      Page.endingError = error.ends;
+      box.showModal();
+    },
+  },
+  $Page__postset: 'Module.onRuntimeInitialized = Page.start;',
+
+  // void page_start(int font_pixels, int frame_left, int frame_top, int frame_right,
+  //                 int frame_bottom, int kept_captions, const int* commands, int count);
+  // Every window's font size in client pixels and the frame around its client area; how many
+  // captions' measures to keep; the drawing stream's commands, each its code and its length.
+  page_start__deps: ['$Page'],
+  page_start: function(fontPixels, left, top, right, bottom, keptCaptions, commands, count) {
+    Page.fontPixels = fontPixels;
+    Page.font = fontPixels + 'px ' + Page.fontFamily;
+    Page.frame = { left, top, right, bottom };
+    Page.keptAdvances = keptCaptions;
+    Page.measure = document.createElement('canvas').getContext('2d');
+    Page.advances = new Map();
+    Page.colours = new Map();
+    Page.alarms = new Map();
+    const codes = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
+    const names = ['area', 'fill', 'text', 'node', 'name', 'order', 'place'];
+    Page.commands = {};
+    names.forEach((name, i) => { Page.commands[name] = { code: codes[2 * i], length: codes[2 * i + 1] }; });
+    Page.listen();
+  },
+
+  // void page_new_window(int window, const char* title, int title_length, int width, int height);
+  // A window of the page, hidden until it is shown and drawn, of a client area's size.
+  page_new_window__deps: ['$Page', 'page_set_title'],
+  page_new_window: function(w, title, titleLength, width, height) {
+    const section = document.getElementById('window').content.firstElementChild.cloneNode(true);
+    const win = {
+      section, title: section.querySelector('.title'),
+      client: section.querySelector('.client'),
+      canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
+      width, height, scale: 1, nodes: [], areas: [],
+      lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, placement: '',
+      names: new Map(),
+      shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
+    };
+    const close = section.querySelector('.close');
+    // Translators: the close box of the game's window, as a screen reader names it.
+    close.setAttribute('aria-label', Page.translated('Close'));
+    close.addEventListener('click', () => Module._quandrela_close(w));
+    close.addEventListener('pointerdown', (e) => e.preventDefault());
+    Page.pointerEvents(w, win);
+    Page.windows[w] = win;
+    document.getElementById('desk').append(section);
+    _page_set_title(w, title, titleLength);
+  },
+
+  // void page_set_title(int window, const char* title, int length);
+  page_set_title__deps: ['$Page'],
+  page_set_title: function(w, title, length) {
+    const win = Page.windows[w];
+    const words = Page.text(HEAPU8, title, length);
+    win.title.textContent = words;
+    win.section.setAttribute('aria-label', words);
+    if (w === 0) document.title = words;
+  },
+
+  // void page_set_client_size(int window, int width, int height);
+  page_set_client_size__deps: ['$Page'],
+  page_set_client_size: function(w, width, height) {
+    Object.assign(Page.windows[w], { width, height });
+    Page.layout(w);
+  },
+
+  // void page_set_visible(int window, int visible);
+  page_set_visible__deps: ['$Page', 'page_request_frame'],
+  page_set_visible: function(w, visible) {
+    const win = Page.windows[w];
+    win.visible = !!visible;
+    if (visible && !win.shown) {
+      win.shown = true;
+      Page.layout(w);
+    }
+    if (visible && !win.painted) _page_request_frame(w);
+    Page.reveal(win);
+  },
+
+  // void page_request_frame(int window);
+  // Has the window drawn at the next frame, through quandrela_paint.
+  page_request_frame__deps: ['$Page'],
+  page_request_frame: function(w) {
+    const win = Page.windows[w];
+    if (!win.shown || win.frameAsked) return;
+    win.frameAsked = true;
+    requestAnimationFrame(() => {
+      win.frameAsked = false;
+      Module._quandrela_paint(w, win.painted ? 0 : 1);
+    });
+  },
+
+  // void page_paint(int window, const int* commands, int count, const char* text,
+  //                 int text_length);
+  // A paint, handed over at once: the areas it covers, its drawing, which shows nowhere else,
+  // and the changes to the window's nodes for its screen readers, in the commands of Page.h, whose
+  // texts lie in text.
+  page_paint__deps: ['$Page'],
+  page_paint: function(w, commands, count, text, textLength) {
+    const win = Page.windows[w];
+    const c = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
+    const bytes = HEAPU8.subarray(text, text + textLength);
+    const commandsOf = Page.commands;
+    const area = commandsOf.area;
+    const fill = commandsOf.fill;
+    const node = commandsOf.node;
+    const name = commandsOf.name;
+    const order = commandsOf.order;
+    const place = commandsOf.place;
+    const words = (i) => Page.text(bytes, c[i], c[i + 1]);
+    let i = 0;
+    for (; i < count && c[i] === area.code; i += area.length) win.areas.push([c[i + 1], c[i + 2], c[i + 3], c[i + 4]]);
+    const ctx = win.ctx;
+    if (ctx) {
+      ctx.save();
+      ctx.beginPath();
+      for (const a of win.areas) Page.snapped(win, 'rect', a[0], a[1], a[2], a[3]);
+      ctx.clip();
+    }
+    win.areas = [];
+    for (; i < count;) {
+      const op = c[i];
+      if (op === fill.code) {
+        if (ctx) Page.fillRect(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
+        i += fill.length;
+      } else if (op === name.code) {
+        Page.nameLater(win, c[i + 1], words(i + 2));
+        i += name.length;
+      } else if (op === place.code) {
+        Page.placeNode(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6] === 1);
+        i += place.length;
+      } else if (op === order.code) {
+        Page.orderNode(win, c[i + 1], c[i + 2]);
+        i += order.length;
+      } else if (op === node.code) {
+        Page.addNode(w, c[i + 1], c[i + 2], words(i + 3), words(i + 5), c[i + 7] === 1);
+        i += node.length;
+      } else {
+        if (ctx) Page.drawText(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6], words(i + 8), c[i + 7]);
+        i += Page.commands.text.length;
+      }
+    }
+    if (ctx) {
+      ctx.restore();
+      win.painted = true;
+    }
+    // A line where none was drawn before changes how the window is laid out on the device's
+    // pixels: it is drawn again whole before the browser shows this frame.
+    if (win.newLines) {
+      win.newLines = false;
+      queueMicrotask(() => Page.layout(w));
+    }
+    Page.reveal(win);
+  },
+
+  // int page_text_width(const char* text, int length);
+  // In whole client pixels.
+  page_text_width__deps: ['$Page'],
+  page_text_width: function(text, length) {
+    return Math.round(Page.advanceOf(Page.text(HEAPU8, text, length)));
+  },
+
+  // int page_line_height(void);
+  page_line_height__deps: ['$Page'],
+  page_line_height: function() { return Page.fontMetrics().lineHeight; },
+
+  // void page_announce(const char* message, int length);
+  // Said through the page's live region.
+  page_announce__deps: ['$Page'],
+  page_announce: function(message, length) {
+    const words = document.createElement('p');
+    words.textContent = Page.text(HEAPU8, message, length);
+    document.getElementById('heard').replaceChildren(words);
+    queueMicrotask(() => Module._quandrela_words_received());
+  },
+
+  // void page_show_error(const char* title, int title_length, const char* message,
+  //                      int message_length, int ends_program);
+  // Shown as the one box on the page, each after the one before; one that ends the program calls
+  // quandrela_error_closed once it is closed.
+  page_show_error__deps: ['$Page'],
+  page_show_error: function(title, titleLength, message, messageLength, endsProgram) {
+    Page.errors.push({ title: Page.text(HEAPU8, title, titleLength),
+      message: Page.text(HEAPU8, message, messageLength), ends: !!endsProgram });
+    Page.nextError();
+  },
+
+  // void page_game_over(void);
+  // The game is over: the windows go, and the page offers a new game.
+  page_game_over__deps: ['$Page'],
+  page_game_over: function() {
+    Page.over = true;
+    Page.windows.forEach(Page.reveal);
+    document.getElementById('over').hidden = false;
+    document.getElementById('again').focus();
+  },
+
+  // void page_speak(const char* language, int length);
+  // The page speaks the player's language: it says so, and its own texts are in it. The window's
+  // captions and the game's messages stay as the game shows them.
+  page_speak__deps: ['$Page'],
+  page_speak: function(language, length) {
+    document.documentElement.lang = Page.text(HEAPU8, language, length).replace('_', '-');
+    // Translators: the page's line once the game has ended, and its button that starts another.
+    document.querySelector('#over p').textContent = Page.translated('The game is over.');
+    document.getElementById('again').textContent = Page.translated('New game');
+    // Translators: the button that closes the page's message box.
+    document.querySelector('#error button').textContent = Page.translated('OK');
+  },
+
+  // double page_now(void);
+  // Milliseconds, monotonic.
+  page_now: function() { return performance.now(); },
+
+  // void page_wake_after(int alarm, double milliseconds);
+  // Calls quandrela_wake(alarm) once the time has passed; a new call replaces the old one.
+  page_wake_after__deps: ['$Page', 'page_cancel_wake'],
+  page_wake_after: function(alarm, ms) {
+    _page_cancel_wake(alarm);
+    Page.alarms.set(alarm, setTimeout(() => {
+      Page.alarms.delete(alarm);
+      Module._quandrela_wake(alarm);
+    }, Math.ceil(ms)));
+  },
+
+  // void page_cancel_wake(int alarm);
+  page_cancel_wake__deps: ['$Page'],
+  page_cancel_wake: function(alarm) {
+    clearTimeout(Page.alarms.get(alarm));
+    Page.alarms.delete(alarm);
+  },
+});

@@ -1,0 +1,66 @@
+#include "kit/web/Reader.h"
+
+#include <algorithm>
+
+namespace kit::web {
+namespace {
+
+const char* RoleName(Role role) {
+  switch (role) {
+    case Role::Window:
+      return "application";
+    case Role::Grouping:
+      return "group";
+    case Role::Button:
+      return "button";
+    case Role::Meter:
+      return "meter";
+    case Role::StaticText:
+      break;
+  }
+  return "text";
+}
+
+// Every object below holder, each before what it holds, in reading order.
+void InReadingOrder(const AccessibleTree& tree, int holder, std::vector<int>& order) {
+  for (const int child : tree.ChildrenOf(holder)) {
+    order.push_back(child);
+    InReadingOrder(tree, child, order);
+  }
+}
+
+}  // namespace
+
+void WebReader::NameChanged(int object) {
+  if (std::find(renamed_.begin(), renamed_.end(), object) == renamed_.end()) {
+    renamed_.push_back(object);
+  }
+}
+
+// The nodes follow the objects' places and visibility as drawn, and their reading order, which
+// only an object that moves can change.
+void WebReader::Follow(PaintStream& stream) {
+  std::vector<int> order;
+  InReadingOrder(tree_, AccessibleTree::Window, order);
+  const AccessibleTree::Changes changes = tree_.Look();
+  if (!made_) {
+    made_ = true;
+    for (const int object : order) {
+      stream.Node(object, NodeOf(tree_.ParentOf(object)), RoleName(tree_.RoleOf(object)),
+                  tree_.NameOf(object), tree_.Pressable(object));
+    }
+  } else {
+    for (const int object : renamed_) {
+      if (object != AccessibleTree::Window) stream.Name(object, tree_.NameOf(object));
+    }
+    if (changes.Reordered) {
+      for (const int object : order) stream.Order(object, NodeOf(tree_.ParentOf(object)));
+    }
+  }
+  renamed_.clear();
+  for (const int object : changes.Placed) {
+    stream.Place(object, tree_.BoundsOf(object), tree_.ShownOf(object));
+  }
+}
+
+}  // namespace kit::web

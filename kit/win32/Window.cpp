@@ -1,0 +1,202 @@
+#include "kit/win32/Window.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "kit/win32/Keys.h"
+#include "kit/win32/Utf16.h"
+
+namespace kit::win32 {
+namespace {
+
+constexpr wchar_t ClassName[] = L"Quandrela";
+// The ordinary sizeable frame with its title bar, system menu, minimise and maximise buttons.
+constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
+constexpr UINT DesignDpi = 96;
+
+int ScaleFor(UINT dpi) { return std::max(1, static_cast<int>((dpi + DesignDpi / 2) / DesignDpi)); }
+
+}  // namespace
+
+void Win32Window::RegisterClass(HINSTANCE instance) {
+  WNDCLASSEXW type{};
+  type.cbSize = sizeof type;
+  type.lpfnWndProc = Procedure;
+  type.hInstance = instance;
+  type.hIcon = LoadIconW(instance, L"QUANDRELA");
+  type.hIconSm = static_cast<HICON>(LoadImageW(instance, L"QUANDRELA", IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON),
+                                               GetSystemMetrics(SM_CYSMICON), 0));
+  type.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  type.lpszClassName = ClassName;
+  RegisterClassExW(&type);
+}
+
+Win32Window::Win32Window(TForm& form, Host& host) : form_(form), host_(host) {
+  hwnd_ = CreateWindowExW(0, ClassName, Utf16(form_.Caption.Get()).c_str(), Style, form_.Left,
+                          form_.Top, form_.Width, form_.Height, nullptr, nullptr,
+                          GetModuleHandleW(nullptr), this);
+  scale_ = ScaleFor(GetDpiForWindow(hwnd_));
+  reader_ = std::make_unique<Win32Reader>(hwnd_, form_.Reader(), host_);
+  reader_->Rescale(scale_);
+  PlaceFrame();
+}
+
+Win32Window::~Win32Window() {
+  reader_.reset();
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  DestroyWindow(hwnd_);
+}
+
+void Win32Window::Show() {
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+}
+
+// Left and Top of a form are those of its outer frame; its client area, drawn larger on a denser
+// screen, has the screen's own frame round it.
+void Win32Window::PlaceFrame() {
+  const Rect client = form_.ClientArea();
+  RECT outer{0, 0, client.Width * scale_, client.Height * scale_};
+  AdjustWindowRectExForDpi(&outer, Style, FALSE, 0, GetDpiForWindow(hwnd_));
+  SetWindowPos(hwnd_, nullptr, form_.Left * scale_, form_.Top * scale_, outer.right - outer.left,
+               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Window::Invalidate(const Rect& rect) {
+  const RECT area{rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_,
+                  rect.Bottom() * scale_};
+  InvalidateRect(hwnd_, &area, FALSE);
+}
+
+void Win32Window::FormChanged(Aspect aspect) {
+  switch (aspect) {
+    case Aspect::Caption:
+      SetWindowTextW(hwnd_, Utf16(form_.Caption.Get()).c_str());
+      break;
+    case Aspect::Bounds:
+      PlaceFrame();
+      break;
+    case Aspect::Visible:
+      ShowWindow(hwnd_, form_.Visible ? SW_SHOW : SW_HIDE);
+      break;
+    case Aspect::Color:
+    case Aspect::FontColor:
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      break;
+  }
+}
+
+// What is due is drawn into a bitmap of the client area's size, then shown at once.
+void Win32Window::Paint() {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  Region region;
+  if (HRGN due = CreateRectRgn(0, 0, 0, 0); due) {
+    if (GetUpdateRgn(hwnd_, due, FALSE) != ERROR) {
+      const DWORD size = GetRegionData(due, 0, nullptr);
+      std::vector<char> data(size);
+      auto* rects = reinterpret_cast<RGNDATA*>(data.data());
+      if (size && GetRegionData(due, size, rects)) {
+        const RECT* r = reinterpret_cast<const RECT*>(rects->Buffer);
+        for (DWORD i = 0; i < rects->rdh.nCount; ++i) {
+          // Client pixels that cover the device pixels due.
+          const int left = r[i].left / scale_, top = r[i].top / scale_;
+          const int right = (r[i].right + scale_ - 1) / scale_;
+          const int bottom = (r[i].bottom + scale_ - 1) / scale_;
+          region.push_back({left, top, right - left, bottom - top});
+        }
+      }
+    }
+    DeleteObject(due);
+  }
+  PAINTSTRUCT paint;
+  HDC screen = BeginPaint(hwnd_, &paint);
+  HDC buffer = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
+                                          std::max<LONG>(client.bottom, 1));
+  HGDIOBJ old = SelectObject(buffer, bitmap);
+  canvas_.PaintOn(buffer, scale_);
+  form_.Draw(canvas_, region);
+  canvas_.PaintOn(nullptr, scale_);
+  const RECT& due = paint.rcPaint;
+  BitBlt(screen, due.left, due.top, due.right - due.left, due.bottom - due.top, buffer, due.left,
+         due.top, SRCCOPY);
+  SelectObject(buffer, old);
+  DeleteObject(bitmap);
+  DeleteDC(buffer);
+  EndPaint(hwnd_, &paint);
+}
+
+POINT Win32Window::ClientPoint(LPARAM lparam) const {
+  return {GET_X_LPARAM(lparam) / scale_, GET_Y_LPARAM(lparam) / scale_};
+}
+
+LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* create = reinterpret_cast<CREATESTRUCTW*>(lparam);
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    static_cast<Win32Window*>(create->lpCreateParams)->hwnd_ = hwnd;
+  }
+  auto* window = reinterpret_cast<Win32Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!window) return DefWindowProcW(hwnd, message, wparam, lparam);
+  return window->Handle(message, wparam, lparam);
+}
+
+LRESULT Win32Window::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // the paint covers it
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_LBUTTONDOWN: {
+      SetCapture(hwnd_);
+      const POINT at = ClientPoint(lparam);
+      form_.Press(at.x, at.y);
+      return 0;
+    }
+    case WM_LBUTTONUP: {
+      ReleaseCapture();
+      const POINT at = ClientPoint(lparam);
+      form_.Release(at.x, at.y);
+      return 0;
+    }
+    case WM_KEYDOWN:
+      form_.KeyDown(static_cast<TKey>(wparam), ShiftStateNow());
+      return 0;
+    case WM_SYSKEYDOWN:
+      // F10 and the Alt combinations are keys of the game's too; Windows keeps Alt+F4 and
+      // Alt+Space, its close and its window menu.
+      form_.KeyDown(static_cast<TKey>(wparam), ShiftStateNow());
+      if (wparam == VK_F4 || wparam == VK_SPACE) break;
+      return 0;
+    case WM_SYSCHAR:
+      if (wparam == L' ') break;
+      return 0;  // no beep for an Alt key the window has no menu for
+    case WM_GETOBJECT:
+      if (reader_) {
+        if (const LRESULT answer = reader_->Answer(wparam, lparam)) return answer;
+      }
+      break;
+    case WM_CLOSE:
+      form_.Close();
+      return 0;
+    case WM_DPICHANGED: {
+      scale_ = ScaleFor(HIWORD(wparam));
+      reader_->Rescale(scale_);
+      const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
+                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+      InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    }
+    default:
+      break;
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+}  // namespace kit::win32

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "kit/Forms.h"
+#include "kit/win32/Canvas.h"
+#include "kit/win32/Reader.h"
+#include "kit/win32/Windows.h"
+
+namespace kit::win32 {
+
+// A form's top-level window: Windows' own frame round a client area that the core draws, through
+// a back buffer so that nothing flickers, at a whole number of device pixels a client pixel for
+// the screen's density. The left button's press and release, the keys as Windows' own
+// virtual-key codes, and the close box go to the form; screen readers find its objects.
+class Win32Window : public FormView {
+ public:
+  Win32Window(TForm& form, Host& host);
+  ~Win32Window() override;
+  Win32Window(const Win32Window&) = delete;
+  Win32Window& operator=(const Win32Window&) = delete;
+
+  HWND Handle() const { return hwnd_; }
+  TForm& Form() const { return form_; }
+  // A screen reader has asked the window for its objects.
+  bool ReaderAsked() const { return reader_->Asked(); }
+
+  Canvas& Measures() override { return canvas_; }
+  void Show() override;
+  void Invalidate(const Rect& rect) override;
+  void FormChanged(Aspect aspect) override;
+  void NameChanged(int object) override { reader_->NameChanged(object); }
+  void Announce(const std::string& message) override { reader_->Announce(message); }
+
+  static void RegisterClass(HINSTANCE instance);
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void PlaceFrame();
+  void Paint();
+  POINT ClientPoint(LPARAM lparam) const;
+
+  TForm& form_;
+  Host& host_;
+  HWND hwnd_ = nullptr;
+  Win32Canvas canvas_;
+  int scale_ = 1;
+  std::unique_ptr<Win32Reader> reader_;
+};
+
+}  // namespace kit::win32
