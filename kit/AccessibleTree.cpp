@@ -119,7 +119,8 @@ int AccessibleTree::MostOf(int object) const {
   return o.Control ? 0 : static_cast<int>(meters_[static_cast<std::size_t>(o.Meter)].Parts.size());
 }
 
-// Each object's holder among the group boxes, and each holder's objects by their places.
+// Each object's holder among the group boxes, and each holder's objects by their places, each
+// put in among those before it: a holder has a few dozen.
 void AccessibleTree::Order() const {
   if (orderKnown_) return;
   const std::vector<Object>& all = Objects();
@@ -129,45 +130,34 @@ void AccessibleTree::Order() const {
     if (RoleOf(n) == Role::Grouping) groups.push_back(n);
   }
   parents_.assign(all.size(), None);
+  children_.assign(all.size(), {});
   for (int n = 1; n < count; ++n) {
-    const TControl* control = all[static_cast<std::size_t>(n)].Control;
-    if (!control)
-      control =
-          meters_[static_cast<std::size_t>(all[static_cast<std::size_t>(n)].Meter)].Parts.front();
+    const Object& o = all[static_cast<std::size_t>(n)];
+    const TControl* control =
+        o.Control ? o.Control : meters_[static_cast<std::size_t>(o.Meter)].Parts.front();
     int holder = ReadAs(*control->Parent);
-    if (control->Parent->Parent) {  // it is drawn only inside what holds it
-      parents_[static_cast<std::size_t>(n)] = holder;
-      continue;
-    }
     const Rect bounds = BoundsOf(n);
     long long area = 0;
-    for (const int group : groups) {
-      const TControl& box = *all[static_cast<std::size_t>(group)].Control;
-      if (group == n || Holds(*control, box)) continue;
+    // A control inside a group box is drawn only inside it; one on the window is read in the
+    // innermost group box whose frame holds it.
+    for (std::size_t g = 0; !control->Parent->Parent && g < groups.size(); ++g) {
+      const TControl& box = *all[static_cast<std::size_t>(groups[g])].Control;
+      if (groups[g] == n || Holds(*control, box)) continue;
       const Rect frame = BoundsInWindow(box);
       if (frame.Contains(bounds) && (holder == Window || Area(frame) < area)) {
-        holder = group;
+        holder = groups[g];
         area = Area(frame);
       }
     }
     parents_[static_cast<std::size_t>(n)] = holder;
-  }
-  struct Placed {
-    Rect Bounds;
-    int Number;  // ties keep the order of the tree
-  };
-  std::vector<std::vector<Placed>> placed(all.size());
-  for (int n = 1; n < count; ++n) {
-    placed[static_cast<std::size_t>(parents_[static_cast<std::size_t>(n)])].push_back(
-        {BoundsOf(n), n});
-  }
-  children_.assign(all.size(), {});
-  for (std::size_t holder = 0; holder < placed.size(); ++holder) {
-    std::sort(placed[holder].begin(), placed[holder].end(), [](const Placed& a, const Placed& b) {
-      return std::tie(a.Bounds.Top, a.Bounds.Left, a.Number) <
-             std::tie(b.Bounds.Top, b.Bounds.Left, b.Number);
-    });
-    for (const Placed& p : placed[holder]) children_[holder].push_back(p.Number);
+    std::vector<int>& siblings = children_[static_cast<std::size_t>(holder)];
+    auto at = siblings.end();
+    while (at != siblings.begin()) {
+      const Rect before = BoundsOf(*(at - 1));
+      if (std::tie(before.Top, before.Left) <= std::tie(bounds.Top, bounds.Left)) break;
+      --at;
+    }
+    siblings.insert(at, n);
   }
   orderKnown_ = true;
 }

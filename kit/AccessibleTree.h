@@ -7,6 +7,7 @@
 
 namespace kit {
 
+// Each front end maps these, in this order, by a table of its platform's roles.
 enum class Role { Window, Grouping, Button, StaticText, Meter };
 
 // A window's controls as a screen reader finds them, each an object with a number that stays:

@@ -4,8 +4,8 @@
 namespace kit {
 namespace {
 
-// A one-pixel line on each edge of box, filled where the repaint reaches it: a fill one pixel
-// wide or high is a line, which a front end keeps on the pixel grid at every scale.
+// A one-pixel line on each edge of box, filled where the repaint reaches it (a line as Canvas
+// takes it).
 void DrawFrame(Canvas& canvas, const Rect& box, TColor color, const Rect& clip,
                const Region& region) {
   for (const Rect& line :

@@ -144,15 +144,13 @@ async function record(browser, origin) {
     // The tab's title, outside the desk, which the game keeps as the window's.
     new MutationObserver(() => moment.changes.push({ frame, change: [[], 'title', null, document.title] }))
       .observe(document.querySelector('title'), { subtree: true, childList: true, characterData: true });
-    let areas = [];
     const wrap = (name, note) => {
-      const drawn = Quandrela[name];
-      Quandrela[name] = (...args) => { note(...args); return drawn(...args); };
+      const drawn = Page[name];
+      Page[name] = (...args) => { note(...args); return drawn(...args); };
     };
-    wrap('paintArea', (w, ...area) => areas.push(area));
-    wrap('beginPaint', () => { moment.frame = { areas, ops: [] }; areas = []; });
-    wrap('fillRect', (x, y, w, h, rgb) => moment.frame.ops.push(['fill', x, y, w, h, colour(rgb)]));
-    wrap('drawText', (...args) => moment.frame.ops.push(['text', ...args.slice(0, 9), colour(args[9])]));
+    wrap('beginPaint', (win, areas) => { moment.frame = { areas, ops: [] }; });
+    wrap('fillRect', (win, x, y, w, h, rgb) => moment.frame.ops.push(['fill', x, y, w, h, colour(rgb)]));
+    wrap('drawText', (win, ...args) => moment.frame.ops.push(['text', ...args.slice(0, 7), colour(args[7])]));
     const html = root.innerHTML;
     const focused = root.contains(document.activeElement) ? pathOf(document.activeElement) : null;
     Module._quandrela_paint(0, 1);
@@ -256,6 +254,8 @@ async function measure(browser, url, tracing) {
 }
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); return s.length ? s[Math.floor(s.length / 2)] : NaN; };
+// The game's figure over the floor's; two zeros are the same.
+const ratioOf = (game, floor) => (game === 0 && floor === 0 ? 1 : game / floor);
 const percentile = (xs, p) => { const s = [...xs].sort((a, b) => a - b); return s[Math.min(s.length - 1, Math.floor(p * s.length))]; };
 
 // The browsers as players have them: Chromium with its accessibility off, as for most players,
@@ -325,7 +325,7 @@ for (const [label, { runs, starts }] of Object.entries(results)) {
       rows.push(`| ${label} | ${figure} | – | – | – | – | not measurable here | – |`);
       return;
     }
-    const ratio = game / floor;
+    const ratio = ratioOf(game, floor);
     const values = [`${game.toFixed(digits)} ${unit}`, `${floor.toFixed(digits)} ${unit}`, ratio.toFixed(2),
       `${frames.toFixed(digits)} ${unit}`];
     if (limit === undefined) rows.push(`| ${label} | ${figure} | ${values.join(' | ')} | none | – |`);
@@ -337,7 +337,7 @@ for (const [label, { runs, starts }] of Object.entries(results)) {
   against('rendering of the first turn, with its click', (r) => (r.work ? r.work.first.rendering : NaN), 'ms', 3);
   against('start-up to the first frame', (r) => r.firstFrame, 'ms', 1, 1.25, starts);
   const [bytes, floorBytes, framesBytes] = KINDS.map((kind) => median(starts[kind].map((r) => r.bytes)));
-  row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, (bytes / floorBytes).toFixed(2),
+  row('bytes to the first frame, compressed', [`${bytes} B`, `${floorBytes} B`, ratioOf(bytes, floorBytes).toFixed(2),
     `${framesBytes} B`], '≤ 48,000 B', bytes <= 48000);
   const share = (kind) => {
     const all = runs[kind].flatMap((r) => r.inTime);
@@ -345,12 +345,12 @@ for (const [label, { runs, starts }] of Object.entries(results)) {
   };
   const [inTime, floorInTime, framesInTime] = KINDS.map(share);
   row('ticks drawn in the first frame at or after their moment', [`${(100 * inTime).toFixed(1)} %`,
-    `${(100 * floorInTime).toFixed(1)} %`, (inTime / floorInTime).toFixed(2), `${(100 * framesInTime).toFixed(1)} %`],
+    `${(100 * floorInTime).toFixed(1)} %`, ratioOf(inTime, floorInTime).toFixed(2), `${(100 * framesInTime).toFixed(1)} %`],
   '≥ 99 %', inTime >= 0.99);
   const late = (kind) => runs[kind].flatMap((r) => r.late);
   for (const [figure, p, target] of [['timeout lateness, median', 0.5, 1], ['timeout lateness, 95th percentile', 0.95, 4]]) {
     const [game, floor, frames] = KINDS.map((kind) => percentile(late(kind), p));
-    row(figure, [`${game.toFixed(2)} ms`, `${floor.toFixed(2)} ms`, (game / floor).toFixed(2), `${frames.toFixed(2)} ms`],
+    row(figure, [`${game.toFixed(2)} ms`, `${floor.toFixed(2)} ms`, ratioOf(game, floor).toFixed(2), `${frames.toFixed(2)} ms`],
       `≤ ${target} ms`, game <= target);
   }
 }

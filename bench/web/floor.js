@@ -50,15 +50,14 @@ async function main() {
         ctx.fillStyle = op[5];
         ctx.fillRect(op[1], op[2], op[3], op[4]);
       } else {
-        const [, x, y, width, centre, cx, cy, cw, ch, text, colour] = op;
-        const left = centre ? x + (width - measure.measureText(text).width) / 2 : x;
+        const [, x, y, cx, cy, cw, ch, text, colour] = op;
         ctx.save();
         ctx.beginPath();
         ctx.rect(cx, cy, cw, ch);
         ctx.clip();
         ctx.font = FONT;
         ctx.fillStyle = colour;
-        ctx.fillText(text, left, y + ascent);
+        ctx.fillText(text, x, y + ascent);
         ctx.restore();
       }
     }

@@ -32,21 +32,10 @@ class Widgetless : public QAccessibleInterface {
   QWidget& window_;
 };
 
-QAccessible::Role QtRole(Role role) {
-  switch (role) {
-    case Role::Window:
-      return QAccessible::Window;
-    case Role::Grouping:
-      return QAccessible::Grouping;
-    case Role::Button:
-      return QAccessible::Button;
-    case Role::Meter:
-      return QAccessible::ProgressBar;
-    case Role::StaticText:
-      break;
-  }
-  return QAccessible::StaticText;
-}
+// Qt's role for each of the core's, in the order of Role.
+constexpr QAccessible::Role QtRoles[] = {QAccessible::Window, QAccessible::Grouping,
+                                         QAccessible::Button, QAccessible::StaticText,
+                                         QAccessible::ProgressBar};
 
 }  // namespace
 
@@ -73,7 +62,9 @@ class QtReader::ObjectItem : public Widgetless, public QAccessibleActionInterfac
     return t == QAccessible::Name ? QString::fromStdString(Tree().NameOf(object_)) : QString();
   }
   QRect rect() const override { return reader_.OnScreen(Tree().BoundsOf(object_)); }
-  QAccessible::Role role() const override { return QtRole(Tree().RoleOf(object_)); }
+  QAccessible::Role role() const override {
+    return QtRoles[static_cast<int>(Tree().RoleOf(object_))];
+  }
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !Tree().ShownOf(object_);

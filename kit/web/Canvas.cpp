@@ -14,12 +14,15 @@ int RgbOf(TColor color) {
 }  // namespace
 
 void WebCanvas::FillRect(const Rect& rect, TColor color) {
-  if (!rect.Empty()) stream_.Fill(rect, RgbOf(color));
+  if (rect.Empty()) return;
+  grid_.Note(rect);
+  stream_.Fill(grid_.ToDevice(rect), RgbOf(color));
 }
 
 void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
                          TAlignment alignment, TColor color) {
-  stream_.Text(CaptionLeft(box, TextWidth(text), alignment), box.Top, clip, RgbOf(color), text);
+  const int left = CaptionLeft(box, TextWidth(text), alignment);
+  stream_.Text(grid_.X()[left], grid_.Y()[box.Top], grid_.ToDevice(clip), RgbOf(color), text);
 }
 
 int WebCanvas::TextWidth(const std::string& text) {

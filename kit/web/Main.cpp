@@ -56,16 +56,28 @@ void quandrela_start(const char* catalogue, int size, const char* seed, int seed
   }
 }
 
+// The window laid out at a scale, device pixels a client pixel: whether its picture changes, and
+// it is to be drawn again whole.
+int quandrela_layout(int window, double scale) {
+  kit::web::WebWindow* found = WindowOf(window);
+  return found && found->Layout(scale) ? 1 : 0;
+}
+
 void quandrela_paint(int window, int whole) {
   if (kit::web::WebWindow* found = WindowOf(window)) found->Paint(whole != 0);
 }
 
+// The pointer's main button at a device pixel of the window's canvas.
 void quandrela_press(int window, int x, int y) {
-  if (kit::TForm* form = FormOf(window)) form->Press(x, y);
+  if (kit::web::WebWindow* found = WindowOf(window)) {
+    found->Form().Press(found->ClientX(x), found->ClientY(y));
+  }
 }
 
 void quandrela_release(int window, int x, int y) {
-  if (kit::TForm* form = FormOf(window)) form->Release(x, y);
+  if (kit::web::WebWindow* found = WindowOf(window)) {
+    found->Form().Release(found->ClientX(x), found->ClientY(y));
+  }
 }
 
 // A key that types no character, by the browser's name for it; one the game has no code for is

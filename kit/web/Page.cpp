@@ -76,6 +76,10 @@ void PaintStream::Place(int node, const Rect& r, bool shown) {
 void PaintStream::Paint(int window) {
   page_paint(window, numbers_.data(), static_cast<int>(numbers_.size()), text_.data(),
              static_cast<int>(text_.size()));
+  Clear();
+}
+
+void PaintStream::Clear() {
   numbers_.clear();
   text_.clear();
 }

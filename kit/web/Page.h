@@ -7,9 +7,9 @@
 #include "kit/Geometry.h"
 
 // The functions of the page's JS library (Page.js) that the front end calls, each defined there
-// under the same prototype. Numbers are client pixels unless named otherwise; a text is UTF-8,
-// with its length in bytes; a window or an alarm is the front end's number for it; flags are 0
-// or 1.
+// under the same prototype. Sizes are client pixels, and a paint's places the canvas's device
+// pixels; a text is UTF-8, with its length in bytes; a window or an alarm is the front end's
+// number for it; flags are 0 or 1.
 extern "C" {
 void page_start(int font_pixels, int frame_left, int frame_top, int frame_right, int frame_bottom,
                 int kept_captions, const int* commands, int count);
@@ -34,9 +34,9 @@ void page_cancel_wake(int alarm);
 namespace kit::web {
 
 // A paint as page_paint hands it to the page at once: the areas it covers, its drawing and the
-// changes to the window's nodes for screen readers, each command its code then its numbers, and
-// the texts that they name by offset and length. page_start tells the page each command's code
-// and length.
+// changes to the window's nodes for screen readers, all in the canvas's device pixels, each
+// command its code then its numbers, and the texts that they name by offset and length.
+// page_start tells the page each command's code and length.
 class PaintStream {
  public:
   enum class Command : int { Area, Fill, Text, Node, Name, Order, Place };
@@ -52,8 +52,9 @@ class PaintStream {
   void Order(int node, int parent);
   void Place(int node, const Rect& bounds, bool shown);
 
-  // Hands the paint to the page's window, and starts the next.
+  // Hands the paint to the page's window, and starts the next; or starts it again.
   void Paint(int window);
+  void Clear();
 
   // Every command's code and length, as page_start takes them.
   static std::vector<int> Layout();

@@ -133,50 +133,11 @@
       return -1;
     },
 
-    // Client pixels along one axis as whole device pixels: device[x] is where client pixel x
-    // begins. A line one client pixel wide (a column or row where some fill that wide was drawn)
-    // is the same width everywhere, at least one device pixel; the other pixels share the rest.
-    axis: function(size, k, lines) {
-      const device = new Int32Array(size + 1);
-      const line = Math.max(1, Math.round(k));
-      const count = [...lines].filter((x) => x >= 0 && x < size).length;
-      const rest = Math.round(size * k) - line * count;
-      let before = 0;
-      for (let x = 0; x <= size; x++) {
-        device[x] = rest < 0 ? Math.round(x * k)
-          : line * before + (size > count ? Math.round((x - before) * rest / (size - count)) : 0);
-        if (lines.has(x)) before++;
-      }
-      return device;
-    },
-    // A client coordinate, whole or not, in device pixels; a whole one inside the window, as a
-    // fill's are, is looked up.
-    toDevice: function(device, v) {
-      if ((v | 0) === v && v >= 0 && v < device.length) return device[v];
-      const last = device.length - 1;
-      const x = Math.min(Math.max(v, 0), last);
-      const whole = Math.min(Math.floor(x), last - 1);
-      return device[whole] + (x - whole) * (device[whole + 1] - device[whole]);
-    },
-    // The client pixel that holds a device pixel; -1 outside the window's.
-    fromDevice: function(device, d) {
-      if (!(d >= 0 && d < device[device.length - 1])) return -1;
-      let low = 0;
-      let high = device.length - 2;
-      while (low < high) {
-        const mid = (low + high + 1) >> 1;
-        if (device[mid] <= d) low = mid; else high = mid - 1;
-      }
-      return low;
-    },
-    // Client pixels at a pointer's place, whatever the scale.
-    clientPoint: function(win, e) {
+    // The canvas's device pixel at a pointer's place.
+    devicePoint: function(win, e) {
       const box = win.canvas.getBoundingClientRect();
       const k = window.devicePixelRatio || 1;
-      return {
-        x: Page.fromDevice(win.xs, (e.clientX - box.left) * k),
-        y: Page.fromDevice(win.ys, (e.clientY - box.top) * k),
-      };
+      return { x: Math.floor((e.clientX - box.left) * k), y: Math.floor((e.clientY - box.top) * k) };
     },
     // The window's frame in device pixels at k device pixels a client pixel.
     frameAt: function(win, k) {
@@ -184,9 +145,10 @@
       const line = Math.max(1, Math.round(k));
       const side = Math.max(line, Math.round(frame.left * k));
       const top = Math.max(line + 1, Math.round(frame.top * k));
-      const width = side * 2 + Math.round(win.width * k);
-      const height = top + side + Math.round(win.height * k);
-      return { line, side, top, width, height, gap: Math.round(3 * k) };
+      const clientWidth = Math.round(win.width * k);
+      const clientHeight = Math.round(win.height * k);
+      return { line, side, top, clientWidth, clientHeight, width: side * 2 + clientWidth,
+        height: top + side + clientHeight, gap: Math.round(3 * k) };
     },
     // The page's room in device pixels, read once until the page's size changes: reading it lays
     // the page out, which is then done again after each change made since.
@@ -221,18 +183,16 @@
         k *= 0.99;
       }
       const f = Page.frameAt(win, k);
-      const xs = Page.axis(win.width, k, win.lines.x);
-      const ys = Page.axis(win.height, k, win.lines.y);
-      // The same map keeps the picture: at a whole multiple, a new line changes nothing.
-      const same = (a, b) => b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
-      const redraw = !same(xs, win.xs) || !same(ys, win.ys);
+      // The game lays its client pixels on the device's at that scale; a new grid is drawn again
+      // whole.
+      const redraw = Module._quandrela_layout(w, k) === 1;
       const left = Math.max(0, Math.floor((room.width - f.width) / 2));
       const top = Math.max(0, Math.floor((room.height - f.height) / 2));
       // The window where it was, on the same pixels: nothing of the page changes, so the browser
       // has nothing to lay out again.
       const placement = `${k} ${dpr} ${left} ${top}`;
       if (!redraw && placement === win.placement) return;
-      Object.assign(win, { scale: k, xs, ys, placement });
+      Object.assign(win, { scale: k, placement });
       const px = (device) => device / dpr + 'px';
       Object.assign(win.section.style, { left: px(left), top: px(top), width: px(f.width),
         height: px(f.height) });
@@ -240,14 +200,14 @@
       win.section.style.setProperty('--line', px(f.line));
       win.title.parentElement.style.height = px(f.top - f.line - f.gap);
       const client = { left: px(f.side - f.line), top: px(f.top - f.line),
-        width: px(win.xs[win.width]), height: px(win.ys[win.height]) };
+        width: px(f.clientWidth), height: px(f.clientHeight) };
       Object.assign(win.client.style, client);
       Object.assign(win.canvas.style, { width: client.width, height: client.height });
       for (const item of win.nodes) if (item && item.bounds) Page.position(win, item);
       if (!redraw) return;
       // A new size starts the canvas's state again: its font is set once for each.
-      win.canvas.width = xs[win.width];
-      win.canvas.height = ys[win.height];
+      win.canvas.width = f.clientWidth;
+      win.canvas.height = f.clientHeight;
       if (!win.ctx) win.ctx = win.canvas.getContext('2d', { alpha: false });
       win.ctx.font = (Page.fontPixels * k) + 'px ' + Page.fontFamily;
       if (win.painted) Module._quandrela_paint(w, 1);
@@ -298,7 +258,7 @@
         start = { x: e.clientX, y: e.clientY, touch: e.pointerType === 'touch',
           onCanvas: e.target === canvas };
         if (!start.onCanvas) return;
-        const at = Page.clientPoint(win, e);
+        const at = Page.devicePoint(win, e);
         Module._quandrela_press(w, at.x, at.y);
       });
       section.addEventListener('pointerup', (e) => {
@@ -309,7 +269,7 @@
         const onCanvas = start.onCanvas;
         start = null;
         if (onCanvas) {
-          const at = swiped ? { x: -1, y: -1 } : Page.clientPoint(win, e);
+          const at = swiped ? { x: -1, y: -1 } : Page.devicePoint(win, e);
           Module._quandrela_release(w, at.x, at.y);
         }
         if (swiped) Page.pressKey(w, dx < 0 ? 'ArrowLeft' : 'ArrowRight', false, {});
@@ -365,41 +325,41 @@
       });
     },
 
-    // A rectangle of client pixels given to the canvas in device pixels: as a path ('rect') or
-    // filled at once ('fillRect'), which takes the canvas no path.
-    snapped: function(win, how, x, y, width, height) {
-      const left = Page.toDevice(win.xs, x);
-      const top = Page.toDevice(win.ys, y);
-      win.ctx[how](left, top, Page.toDevice(win.xs, x + width) - left,
-        Page.toDevice(win.ys, y + height) - top);
+    // A paint draws only inside the areas it covers, once the window has a canvas.
+    beginPaint: function(win, areas) {
+      const ctx = win.ctx;
+      if (!ctx) return false;
+      ctx.save();
+      ctx.beginPath();
+      for (const a of areas) ctx.rect(a[0], a[1], a[2], a[3]);
+      ctx.clip();
+      return true;
+    },
+    endPaint: function(win, drew) {
+      if (drew) {
+        win.ctx.restore();
+        win.painted = true;
+      }
+      Page.reveal(win);
     },
     fillRect: function(win, x, y, width, height, rgb) {
-      if (width === 1 && !win.lines.x.has(x)) {
-        win.lines.x.add(x);
-        win.newLines = true;
-      }
-      if (height === 1 && !win.lines.y.has(y)) {
-        win.lines.y.add(y);
-        win.newLines = true;
-      }
       win.ctx.fillStyle = Page.colour(rgb);
-      Page.snapped(win, 'fillRect', x, y, width, height);
+      win.ctx.fillRect(x, y, width, height);
     },
     drawText: function(win, x, y, clipX, clipY, clipWidth, clipHeight, text, rgb) {
       const ctx = win.ctx;
-      const advance = Page.advanceOf(text);
+      const k = win.scale;
       // Most captions lie inside their clip, which then need not be set.
-      const inside = x >= clipX && x + advance <= clipX + clipWidth && y >= clipY &&
-        y + Page.fontMetrics().lineHeight <= clipY + clipHeight;
+      const inside = x >= clipX && x + Page.advanceOf(text) * k <= clipX + clipWidth &&
+        y >= clipY && y + Page.fontMetrics().lineHeight * k <= clipY + clipHeight;
       if (!inside) {
         ctx.save();
         ctx.beginPath();
-        Page.snapped(win, 'rect', clipX, clipY, clipWidth, clipHeight);
+        ctx.rect(clipX, clipY, clipWidth, clipHeight);
         ctx.clip();
       }
       ctx.fillStyle = Page.colour(rgb);
-      ctx.fillText(text, Page.toDevice(win.xs, x),
-        Page.toDevice(win.ys, y) + Page.fontMetrics().ascent * win.scale);
+      ctx.fillText(text, x, y + Page.fontMetrics().ascent * k);
       if (!inside) ctx.restore();
     },
 
@@ -461,22 +421,13 @@
         if (child && child.parent === n && child.bounds) Page.position(win, child);
       }
     },
-    // A node where its control is drawn, whatever the scale.
+    // A node where its object is drawn, its place on the canvas's device pixels.
     position: function(win, item) {
-      if (!win.xs) return;  // placed as the window is first laid out
       const b = item.bounds;
-      const x = b[0];
-      const y = b[1];
-      const width = b[2];
-      const height = b[3];
       const holder = (item.parent >= 0 && win.nodes[item.parent].bounds) || [0, 0];
       const k = window.devicePixelRatio || 1;
-      const dx = (v) => Page.toDevice(win.xs, v) / k;
-      const dy = (v) => Page.toDevice(win.ys, v) / k;
-      Object.assign(item.el.style, {
-        left: (dx(x) - dx(holder[0])) + 'px', top: (dy(y) - dy(holder[1])) + 'px',
-        width: (dx(x + width) - dx(x)) + 'px', height: (dy(y + height) - dy(y)) + 'px',
-      });
+      Object.assign(item.el.style, { left: (b[0] - holder[0]) / k + 'px',
+        top: (b[1] - holder[1]) / k + 'px', width: b[2] / k + 'px', height: b[3] / k + 'px' });
     },
 
     nextError: function() {
@@ -521,8 +472,8 @@
       section, title: section.querySelector('.title'),
       client: section.querySelector('.client'),
       canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
-      width, height, scale: 1, nodes: [], areas: [],
-      lines: { x: new Set(), y: new Set() }, newLines: false, xs: null, ys: null, placement: '',
+      width, height, scale: 1, nodes: [],
+      placement: '',
       names: new Map(),
       shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
     };
@@ -590,57 +541,40 @@
     const win = Page.windows[w];
     const c = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
     const bytes = HEAPU8.subarray(text, text + textLength);
-    const commandsOf = Page.commands;
-    const area = commandsOf.area;
-    const fill = commandsOf.fill;
-    const node = commandsOf.node;
-    const name = commandsOf.name;
-    const order = commandsOf.order;
-    const place = commandsOf.place;
+    const kinds = Page.commands;
     const words = (i) => Page.text(bytes, c[i], c[i + 1]);
+    const areas = [];
     let i = 0;
-    for (; i < count && c[i] === area.code; i += area.length) win.areas.push([c[i + 1], c[i + 2], c[i + 3], c[i + 4]]);
-    const ctx = win.ctx;
-    if (ctx) {
-      ctx.save();
-      ctx.beginPath();
-      for (const a of win.areas) Page.snapped(win, 'rect', a[0], a[1], a[2], a[3]);
-      ctx.clip();
+    for (; i < count && c[i] === kinds.area.code; i += kinds.area.length) {
+      areas.push([c[i + 1], c[i + 2], c[i + 3], c[i + 4]]);
     }
-    win.areas = [];
-    for (; i < count;) {
+    const drawing = Page.beginPaint(win, areas);
+    while (i < count) {
       const op = c[i];
-      if (op === fill.code) {
-        if (ctx) Page.fillRect(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
-        i += fill.length;
-      } else if (op === name.code) {
+      if (op === kinds.fill.code) {
+        if (drawing) Page.fillRect(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5]);
+        i += kinds.fill.length;
+      } else if (op === kinds.text.code) {
+        if (drawing) {
+          Page.drawText(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6],
+            words(i + 8), c[i + 7]);
+        }
+        i += kinds.text.length;
+      } else if (op === kinds.name.code) {
         Page.nameLater(win, c[i + 1], words(i + 2));
-        i += name.length;
-      } else if (op === place.code) {
+        i += kinds.name.length;
+      } else if (op === kinds.place.code) {
         Page.placeNode(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6] === 1);
-        i += place.length;
-      } else if (op === order.code) {
+        i += kinds.place.length;
+      } else if (op === kinds.order.code) {
         Page.orderNode(win, c[i + 1], c[i + 2]);
-        i += order.length;
-      } else if (op === node.code) {
-        Page.addNode(w, c[i + 1], c[i + 2], words(i + 3), words(i + 5), c[i + 7] === 1);
-        i += node.length;
+        i += kinds.order.length;
       } else {
-        if (ctx) Page.drawText(win, c[i + 1], c[i + 2], c[i + 3], c[i + 4], c[i + 5], c[i + 6], words(i + 8), c[i + 7]);
-        i += Page.commands.text.length;
+        Page.addNode(w, c[i + 1], c[i + 2], words(i + 3), words(i + 5), c[i + 7] === 1);
+        i += kinds.node.length;
       }
     }
-    if (ctx) {
-      ctx.restore();
-      win.painted = true;
-    }
-    // A line where none was drawn before changes how the window is laid out on the device's
-    // pixels: it is drawn again whole before the browser shows this frame.
-    if (win.newLines) {
-      win.newLines = false;
-      queueMicrotask(() => Page.layout(w));
-    }
-    Page.reveal(win);
+    Page.endPaint(win, drawing);
   },
 
   // int page_text_width(const char* text, int length);

@@ -5,21 +5,8 @@
 namespace kit::web {
 namespace {
 
-const char* RoleName(Role role) {
-  switch (role) {
-    case Role::Window:
-      return "application";
-    case Role::Grouping:
-      return "group";
-    case Role::Button:
-      return "button";
-    case Role::Meter:
-      return "meter";
-    case Role::StaticText:
-      break;
-  }
-  return "text";
-}
+// The page's role for each of the core's, in the order of Role.
+constexpr const char* PageRoles[] = {"application", "group", "button", "text", "meter"};
 
 // Every object below holder, each before what it holds, in reading order.
 void InReadingOrder(const AccessibleTree& tree, int holder, std::vector<int>& order) {
@@ -39,15 +26,16 @@ void WebReader::NameChanged(int object) {
 
 // The nodes follow the objects' places and visibility as drawn, and their reading order, which
 // only an object that moves can change.
-void WebReader::Follow(PaintStream& stream) {
+void WebReader::Follow(PaintStream& stream, const DeviceGrid& grid, bool regridded) {
   std::vector<int> order;
   InReadingOrder(tree_, AccessibleTree::Window, order);
   const AccessibleTree::Changes changes = tree_.Look();
   if (!made_) {
     made_ = true;
     for (const int object : order) {
-      stream.Node(object, NodeOf(tree_.ParentOf(object)), RoleName(tree_.RoleOf(object)),
-                  tree_.NameOf(object), tree_.Pressable(object));
+      stream.Node(object, NodeOf(tree_.ParentOf(object)),
+                  PageRoles[static_cast<int>(tree_.RoleOf(object))], tree_.NameOf(object),
+                  tree_.Pressable(object));
     }
   } else {
     for (const int object : renamed_) {
@@ -58,8 +46,8 @@ void WebReader::Follow(PaintStream& stream) {
     }
   }
   renamed_.clear();
-  for (const int object : changes.Placed) {
-    stream.Place(object, tree_.BoundsOf(object), tree_.ShownOf(object));
+  for (const int object : regridded ? order : changes.Placed) {
+    stream.Place(object, grid.ToDevice(tree_.BoundsOf(object)), tree_.ShownOf(object));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "kit/AccessibleTree.h"
+#include "kit/DeviceGrid.h"
 #include "kit/web/Page.h"
 
 namespace kit::web {
@@ -15,8 +16,9 @@ class WebReader {
 
   // An object has a new name, which goes with the next paint.
   void NameChanged(int object);
-  // Into a paint: the nodes the first time, then what changed since the last paint.
-  void Follow(PaintStream& stream);
+  // Into a paint: the nodes the first time, then what changed since the last paint, placed on
+  // the grid; every node's place after the grid has changed.
+  void Follow(PaintStream& stream, const DeviceGrid& grid, bool regridded);
   // A screen reader pressed a node.
   void Activate(int node) const { tree_.Press(node); }
 

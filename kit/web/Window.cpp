@@ -1,5 +1,7 @@
 #include "kit/web/Window.h"
 
+#include <utility>
+
 namespace kit::web {
 
 int WebWindows::Add(WebWindow& window) {
@@ -59,14 +61,29 @@ void WebWindow::Announce(const std::string& message) {
   page_announce(message.data(), static_cast<int>(message.size()));
 }
 
-// One crossing into the page a frame: the areas due, the drawing and the nodes' changes.
+bool WebWindow::Layout(double scale) {
+  const Rect client = form_.ClientArea();
+  if (!grid_.Lay(client.Width, client.Height, scale)) return false;
+  regridded_ = true;
+  return true;
+}
+
+// One crossing into the page a frame: the areas due, the drawing and the nodes' changes. A line
+// where none was drawn before changes the grid: the window is drawn again whole on the new one
+// before the page shows the frame.
 void WebWindow::Paint(bool whole) {
   Region region = whole ? Region{form_.ClientArea()} : std::move(due_);
   due_.clear();
   frameAsked_ = false;
-  for (const Rect& rect : region) stream_.Area(rect);
-  form_.Draw(canvas_, region);
-  reader_.Follow(stream_);
+  for (;;) {
+    for (const Rect& rect : region) stream_.Area(grid_.ToDevice(rect));
+    form_.Draw(canvas_, region);
+    if (!grid_.Relay()) break;
+    regridded_ = true;
+    stream_.Clear();
+    region = {form_.ClientArea()};
+  }
+  reader_.Follow(stream_, grid_, std::exchange(regridded_, false));
   stream_.Paint(number_);
 }
 

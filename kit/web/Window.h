@@ -41,8 +41,14 @@ class WebWindow : public FormView {
   void NameChanged(int object) override { reader_.NameChanged(object); }
   void Announce(const std::string& message) override;
 
+  // From the page: the window at a scale, device pixels a client pixel; whether its picture
+  // changes with it.
+  bool Layout(double scale);
   // From the page: draws what is due, or all of it after the canvas has changed size.
   void Paint(bool whole);
+  // From the page: the client pixel at a device pixel of the canvas (-1 outside).
+  int ClientX(int device) const { return grid_.X().ClientAt(device); }
+  int ClientY(int device) const { return grid_.Y().ClientAt(device); }
   // From the page: a screen reader pressed a node.
   void Activate(int node) const { reader_.Activate(node); }
 
@@ -53,10 +59,12 @@ class WebWindow : public FormView {
   const int number_;
   TForm& form_;
   PaintStream stream_;
-  WebCanvas canvas_{stream_};
+  DeviceGrid grid_;
+  WebCanvas canvas_{stream_, grid_};
   WebReader reader_{form_.Reader()};
   Region due_;
   bool frameAsked_ = false;
+  bool regridded_ = true;  // since the nodes were last placed
 };
 
 }  // namespace kit::web

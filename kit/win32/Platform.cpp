@@ -19,14 +19,14 @@ constexpr UINT BoxClosed = WM_APP;  // lparam: the box
 // A clock that the loop knows of for as long as it lives.
 class Win32Platform::Alarm : public Win32Clock {
  public:
-  Alarm(std::function<void()> wake, std::vector<Win32Clock*>& known)
-      : Win32Clock(std::move(wake)), known_(known) {
-    known_.push_back(this);
+  Alarm(std::function<void()> wake, Win32Platform& platform)
+      : Win32Clock(std::move(wake)), platform_(platform) {
+    platform_.clocks_.push_back(this);
   }
-  ~Alarm() override { std::erase(known_, static_cast<Win32Clock*>(this)); }
+  ~Alarm() override { std::erase(platform_.clocks_, static_cast<Win32Clock*>(this)); }
 
  private:
-  std::vector<Win32Clock*>& known_;
+  Win32Platform& platform_;
 };
 
 // A message box on a thread of its own, so that the loop goes on and no handler runs inside
@@ -171,7 +171,7 @@ LRESULT CALLBACK Win32Platform::Procedure(HWND hwnd, UINT message, WPARAM wparam
 }
 
 std::unique_ptr<Scheduler> Win32Platform::NewScheduler(std::function<void()> wake) {
-  return std::make_unique<Alarm>(std::move(wake), clocks_);
+  return std::make_unique<Alarm>(std::move(wake), *this);
 }
 
 // A reader says it is there, or has asked the window for its objects, as every reader does.

@@ -12,21 +12,9 @@
 namespace kit::win32 {
 namespace {
 
-LONG RoleNumber(Role role) {
-  switch (role) {
-    case Role::Window:
-      return ROLE_SYSTEM_CLIENT;
-    case Role::Grouping:
-      return ROLE_SYSTEM_GROUPING;
-    case Role::Button:
-      return ROLE_SYSTEM_PUSHBUTTON;
-    case Role::Meter:
-      return ROLE_SYSTEM_PROGRESSBAR;
-    case Role::StaticText:
-      break;
-  }
-  return ROLE_SYSTEM_STATICTEXT;
-}
+// MSAA's role for each of the core's, in the order of Role.
+constexpr LONG MsaaRoles[] = {ROLE_SYSTEM_CLIENT, ROLE_SYSTEM_GROUPING, ROLE_SYSTEM_PUSHBUTTON,
+                              ROLE_SYSTEM_STATICTEXT, ROLE_SYSTEM_PROGRESSBAR};
 
 HRESULT Text(const std::wstring& text, BSTR* out) {
   if (!out) return E_POINTER;
@@ -143,7 +131,7 @@ class Win32Reader::Object final : public IAccessible {
     if (!role) return E_POINTER;
     const int found = Resolve(id);
     if (found == AccessibleTree::None) return E_INVALIDARG;
-    Number(role, RoleNumber(Tree().RoleOf(found)));
+    Number(role, MsaaRoles[static_cast<int>(Tree().RoleOf(found))]);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT id, VARIANT* state) override {

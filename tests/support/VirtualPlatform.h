@@ -12,7 +12,17 @@
 namespace testing_support {
 
 // A window system without a screen, whose clock moves only when a test advances it: every part
-// of a front end filled in at its simplest, the template that a new front end starts from.
+// of a front end filled in at its simplest, the template that a new front end starts from (see
+// kit/FrontEnd.h):
+//  [x] Platform: this class; the loop runs nothing, the error box keeps its message
+//  [x] Scheduler: Alarm, in virtual time
+//  [x] FormView: VirtualWindow, which keeps what the form asks of it
+//  [x] Canvas: RecordingCanvas, which keeps what is drawn, in a font of fixed widths
+//  [x] Keys: a test's keys are the kit's virtual-key codes, as Windows' are
+//  [x] Input: a test calls the form's Press, Release, KeyDown and Close
+//  [x] Reader: VirtualWindow keeps each object's new name and every message said
+//  [x] Words: the catalogue a test gives
+//  [x] Main: a test makes the platform and an application on it, as GameFixture does
 class VirtualPlatform : public kit::Platform {
  public:
   void Initialize(kit::Host& host) override { host_ = &host; }
