@@ -45,20 +45,23 @@ async function main() {
     ctx.beginPath();
     for (const area of frame.areas) ctx.rect(...area);
     ctx.clip();
+    ctx.font = FONT;
     for (const op of frame.ops) {
       if (op[0] === 'fill') {
         ctx.fillStyle = op[5];
         ctx.fillRect(op[1], op[2], op[3], op[4]);
       } else {
+        // A caption that lies inside its clip comes with none.
         const [, x, y, cx, cy, cw, ch, text, colour] = op;
-        ctx.save();
-        ctx.beginPath();
-        ctx.rect(cx, cy, cw, ch);
-        ctx.clip();
-        ctx.font = FONT;
+        if (cw > 0) {
+          ctx.save();
+          ctx.beginPath();
+          ctx.rect(cx, cy, cw, ch);
+          ctx.clip();
+        }
         ctx.fillStyle = colour;
         ctx.fillText(text, x, y + ascent);
-        ctx.restore();
+        if (cw > 0) ctx.restore();
       }
     }
     ctx.restore();

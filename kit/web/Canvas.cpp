@@ -19,10 +19,14 @@ void WebCanvas::FillRect(const Rect& rect, TColor color) {
   stream_.Fill(grid_.ToDevice(rect), RgbOf(color));
 }
 
+// Most captions lie inside their clip, which the page then need not set: it is given none.
 void WebCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
                          TAlignment alignment, TColor color) {
-  const int left = CaptionLeft(box, TextWidth(text), alignment);
-  stream_.Text(grid_.X()[left], grid_.Y()[box.Top], grid_.ToDevice(clip), RgbOf(color), text);
+  const int width = TextWidth(text);
+  const int left = CaptionLeft(box, width, alignment);
+  const bool inside = clip.Contains(Rect{left, box.Top, width, LineHeight()});
+  stream_.Text(grid_.X()[left], grid_.Y()[box.Top], inside ? Rect{} : grid_.ToDevice(clip),
+               RgbOf(color), text);
 }
 
 int WebCanvas::TextWidth(const std::string& text) {

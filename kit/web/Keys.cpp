@@ -4,7 +4,11 @@
 
 namespace kit::web {
 
-std::optional<TKey> KeyOfName(std::string_view name, bool rightHand) {
+std::optional<TKey> KeyOfName(std::string_view name, bool rightHand, bool keypad) {
+  if (name.size() == 1) {
+    if (name[0] < ' ' || name[0] > '~') return std::nullopt;
+    return KeyOfTypedCharacter(name[0], keypad);
+  }
   constexpr std::pair<std::string_view, TKey> Named[] = {
       {"Backspace", vk::Back},  {"Tab", vk::Tab},
       {"Clear", vk::Clear},     {"Enter", vk::Return},

@@ -80,21 +80,12 @@ void quandrela_release(int window, int x, int y) {
   }
 }
 
-// A key that types no character, by the browser's name for it; one the game has no code for is
-// ignored.
-void quandrela_key(int window, const char* name, int length, int right_hand, int shift, int alt,
-                   int ctrl) {
+// A key, by the browser's name for it; one the game has no code for is ignored.
+void quandrela_key(int window, const char* name, int length, int right_hand, int keypad, int shift,
+                   int alt, int ctrl) {
   kit::TForm* form = FormOf(window);
-  if (auto key = kit::web::KeyOfName(Text(name, length), right_hand != 0); form && key) {
-    form->KeyDown(*key, kit::ShiftStateOf(shift, alt, ctrl));
-  }
-}
-
-// A key that types a character, on the keypad or not; one that no key types is ignored.
-void quandrela_character(int window, int character, int keypad, int shift, int alt, int ctrl) {
-  kit::TForm* form = FormOf(window);
-  if (!form || character < ' ' || character > '~') return;
-  if (auto key = kit::KeyOfTypedCharacter(static_cast<char>(character), keypad != 0)) {
+  if (auto key = kit::web::KeyOfName(Text(name, length), right_hand != 0, keypad != 0);
+      form && key) {
     form->KeyDown(*key, kit::ShiftStateOf(shift, alt, ctrl));
   }
 }

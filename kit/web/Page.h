@@ -12,7 +12,7 @@
 // number for it; flags are 0 or 1.
 extern "C" {
 void page_start(int font_pixels, int frame_left, int frame_top, int frame_right, int frame_bottom,
-                int kept_captions, const int* commands, int count);
+                const int* commands, int count);
 void page_new_window(int window, const char* title, int title_length, int width, int height);
 void page_set_title(int window, const char* title, int length);
 void page_set_client_size(int window, int width, int height);
@@ -43,7 +43,7 @@ class PaintStream {
 
   void Area(const Rect& rect);
   void Fill(const Rect& rect, int rgb);
-  // A line of text from x, its top at y, nothing of it outside clip.
+  // A line of text from x, its top at y, nothing of it outside clip (none: an empty one).
   void Text(int x, int y, const Rect& clip, int rgb, std::string_view text);
   // A node for an object, under its parent's (-1 for the window).
   void Node(int node, int parent, std::string_view role, std::string_view name, bool pressable);

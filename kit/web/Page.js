@@ -15,8 +15,6 @@
     font: '',  // the window font as the canvas takes it
     frame: null,  // the frame around a window's client area, in client pixels
     metrics: null,  // the font's ascent and line height, once it is loaded
-    keptAdvances: 0,
-    advances: null,
     colours: null,  // the few colours the window draws in, as the canvas takes them
     commands: null,  // the drawing stream's commands, by name: the game's codes and lengths
     over: false,
@@ -91,10 +89,12 @@
       if (style === undefined) Page.colours.set(rgb, style = '#' + rgb.toString(16).padStart(6, '0'));
       return style;
     },
-    // A key that types no character, by its name.
-    pressKey: function(w, name, rightHand, e) {
-      Page.withText(name, (at, length) => Module._quandrela_key(w, at, length, rightHand ? 1 : 0,
-        e.shiftKey ? 1 : 0, e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0));
+    // A key by its name, as the browser names it.
+    pressKey: function(w, name, e) {
+      Page.withText(name, (at, length) => Module._quandrela_key(w, at, length,
+        e.location === KeyboardEvent.DOM_KEY_LOCATION_RIGHT ? 1 : 0,
+        e.code && e.code.startsWith('Numpad') ? 1 : 0, e.shiftKey ? 1 : 0, e.altKey ? 1 : 0,
+        e.ctrlKey ? 1 : 0));
     },
     // The page's own text in the player's language, where the game has it.
     translated: function(english) {
@@ -102,17 +102,6 @@
         (at, length) => Page.cString(Module._quandrela_translate(at, length)));
     },
 
-    // A caption's advance in the window font at client pixels, measured once, as the game keeps
-    // its captions' measures: past the number it keeps, the measures start again.
-    advanceOf: function(text) {
-      let advance = Page.advances.get(text);
-      if (advance === undefined) {
-        if (Page.advances.size >= Page.keptAdvances) Page.advances.clear();
-        Page.measure.font = Page.font;
-        Page.advances.set(text, advance = Page.measure.measureText(text).width);
-      }
-      return advance;
-    },
     fontMetrics: function() {
       if (!Page.metrics) {
         Page.measure.font = Page.font;
@@ -272,7 +261,7 @@
           const at = swiped ? { x: -1, y: -1 } : Page.devicePoint(win, e);
           Module._quandrela_release(w, at.x, at.y);
         }
-        if (swiped) Page.pressKey(w, dx < 0 ? 'ArrowLeft' : 'ArrowRight', false, {});
+        if (swiped) Page.pressKey(w, dx < 0 ? 'ArrowLeft' : 'ArrowRight', {});
       });
       section.addEventListener('pointercancel', () => {
         if (start && start.onCanvas) Module._quandrela_release(w, -1, -1);
@@ -285,12 +274,7 @@
         const w = Page.active();
         if (Page.over || w < 0 || document.getElementById('error').open) return;
         if (!e.ctrlKey && !e.altKey && !e.metaKey && !Page.browserKeys.includes(e.key)) e.preventDefault();
-        if (e.key.length === 1) {
-          Module._quandrela_character(w, e.key.charCodeAt(0), e.code.startsWith('Numpad') ? 1 : 0,
-            e.shiftKey ? 1 : 0, e.altKey ? 1 : 0, e.ctrlKey ? 1 : 0);
-        } else {
-          Page.pressKey(w, e.key, e.location === KeyboardEvent.DOM_KEY_LOCATION_RIGHT, e);
-        }
+        Page.pressKey(w, e.key, e);
       });
       // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or
       // a move to another screen.
@@ -348,19 +332,16 @@
     },
     drawText: function(win, x, y, clipX, clipY, clipWidth, clipHeight, text, rgb) {
       const ctx = win.ctx;
-      const k = win.scale;
-      // Most captions lie inside their clip, which then need not be set.
-      const inside = x >= clipX && x + Page.advanceOf(text) * k <= clipX + clipWidth &&
-        y >= clipY && y + Page.fontMetrics().lineHeight * k <= clipY + clipHeight;
-      if (!inside) {
+      const clipped = clipWidth > 0;
+      if (clipped) {
         ctx.save();
         ctx.beginPath();
         ctx.rect(clipX, clipY, clipWidth, clipHeight);
         ctx.clip();
       }
       ctx.fillStyle = Page.colour(rgb);
-      ctx.fillText(text, x, y + Page.fontMetrics().ascent * k);
-      if (!inside) ctx.restore();
+      ctx.fillText(text, x, y + Page.fontMetrics().ascent * win.scale);
+      if (clipped) ctx.restore();
     },
 
     // A node's name: a group's label, or the words of a control's text.
@@ -443,17 +424,15 @@
   $Page__postset: 'Module.onRuntimeInitialized = Page.start;',
 
   // void page_start(int font_pixels, int frame_left, int frame_top, int frame_right,
-  //                 int frame_bottom, int kept_captions, const int* commands, int count);
-  // Every window's font size in client pixels and the frame around its client area; how many
-  // captions' measures to keep; the drawing stream's commands, each its code and its length.
+  //                 int frame_bottom, const int* commands, int count);
+  // Every window's font size in client pixels and the frame around its client area; the drawing
+  // stream's commands, each its code and its length.
   page_start__deps: ['$Page'],
-  page_start: function(fontPixels, left, top, right, bottom, keptCaptions, commands, count) {
+  page_start: function(fontPixels, left, top, right, bottom, commands, count) {
     Page.fontPixels = fontPixels;
     Page.font = fontPixels + 'px ' + Page.fontFamily;
     Page.frame = { left, top, right, bottom };
-    Page.keptAdvances = keptCaptions;
     Page.measure = document.createElement('canvas').getContext('2d');
-    Page.advances = new Map();
     Page.colours = new Map();
     Page.alarms = new Map();
     const codes = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
@@ -578,10 +557,11 @@
   },
 
   // int page_text_width(const char* text, int length);
-  // In whole client pixels.
+  // In whole client pixels, in the window font.
   page_text_width__deps: ['$Page'],
   page_text_width: function(text, length) {
-    return Math.round(Page.advanceOf(Page.text(HEAPU8, text, length)));
+    Page.measure.font = Page.font;
+    return Math.round(Page.measure.measureText(Page.text(HEAPU8, text, length)).width);
   },
 
   // int page_line_height(void);

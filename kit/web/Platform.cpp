@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "kit/CaptionCache.h"
 #include "kit/Controls.h"
 #include "kit/WindowFont.h"
 #include "kit/web/Clock.h"
@@ -14,8 +13,7 @@ void WebPlatform::Initialize(Host& host) {
   host_ = &host;
   const FrameSize frame;
   const std::vector<int> commands = PaintStream::Layout();
-  page_start(WindowFontPixels, frame.Left, frame.Top, frame.Right, frame.Bottom,
-             static_cast<int>(CaptionCache<int>::Kept), commands.data(),
+  page_start(WindowFontPixels, frame.Left, frame.Top, frame.Right, frame.Bottom, commands.data(),
              static_cast<int>(commands.size()));
 }
 
