@@ -24,6 +24,19 @@ bool Holds(const TControl& holder, const TControl& control) {
 
 long long Area(const Rect& rect) { return static_cast<long long>(rect.Width) * rect.Height; }
 
+std::string Words(const std::string& caption) {
+  const auto first = caption.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return caption.substr(first, caption.find_last_not_of(' ') - first + 1);
+}
+
+void Below(const AccessibleTree& tree, int holder, std::vector<int>& order) {
+  for (const int child : tree.ChildrenOf(holder)) {
+    order.push_back(child);
+    Below(tree, child, order);
+  }
+}
+
 }  // namespace
 
 void AccessibleTree::ReadAsMeter(std::string name, std::vector<TControl*> parts) {
@@ -78,7 +91,7 @@ Role AccessibleTree::RoleOf(int object) const {
 
 std::string AccessibleTree::NameOf(int object) const {
   const Object& o = At(object);
-  return o.Control ? o.Control->Caption.Get() : meters_[static_cast<std::size_t>(o.Meter)].Name;
+  return o.Control ? Words(o.Control->Caption) : meters_[static_cast<std::size_t>(o.Meter)].Name;
 }
 
 Rect AccessibleTree::BoundsOf(int object) const {
@@ -196,11 +209,30 @@ bool AccessibleTree::Press(int object) const {
   return true;
 }
 
+std::vector<int> AccessibleTree::ReadingOrder() const {
+  std::vector<int> order;
+  Below(*this, Window, order);
+  return order;
+}
+
+int AccessibleTree::NextFocus(bool backward) const {
+  std::vector<int> order = ReadingOrder();
+  std::erase_if(order, [this](int object) { return !Pressable(object) || !ShownOf(object); });
+  if (backward) std::reverse(order.begin(), order.end());
+  auto at = std::find(order.begin(), order.end(), focused_);
+  if (at == order.end()) return order.empty() ? None : order.front();
+  return ++at == order.end() ? None : *at;
+}
+
 AccessibleTree::Changes AccessibleTree::Look() {
   Changes changes;
   Objects();
   for (int n = 1; n < Count(); ++n) {
     Object& o = objects_[static_cast<std::size_t>(n)];
+    if (const int value = ValueOf(n); value != o.Value) {
+      o.Value = value;
+      changes.Valued.push_back(n);
+    }
     const Rect bounds = BoundsOf(n);
     const bool shown = ShownOf(n);
     if (bounds == o.Bounds && shown == o.Shown) continue;

@@ -17,8 +17,10 @@ enum class Role { Window, Grouping, Button, StaticText, Meter };
 // An object is read where a sighted player sees it: in the group box that holds it or, for a
 // control on the window, inside the innermost group box whose bounds hold it; each holder's
 // objects from top to bottom, then from left to right, by their places. Its name is its
-// caption (a window's, its title). A control with a click handler is a button, which a press
-// clicks as the mouse does.
+// caption's words without the spaces round them (a window's, its title): a blank caption names
+// nothing. A control with a click handler is a button, which a press clicks as the mouse does.
+// The keyboard's focus moves through the buttons that are shown, in reading order; the control
+// the player has chosen is the one selected.
 class AccessibleTree {
  public:
   static constexpr int Window = 0;
@@ -47,6 +49,8 @@ class AccessibleTree {
   int ParentOf(int object) const;                        // None for the window
   const std::vector<int>& ChildrenOf(int object) const;  // in reading order
   int IndexOf(int object) const;                         // among its parent's children
+  // Every object but the window, each before what it holds, as a reader reads them.
+  std::vector<int> ReadingOrder() const;
   // The child of holder shown at a point of the client area (the one that holds the topmost
   // control there), or None.
   int ChildAt(int holder, int x, int y) const;
@@ -54,9 +58,20 @@ class AccessibleTree {
   // one does nothing. Whether it clicked.
   bool Press(int object) const;
 
-  // What moved, showed or hid since the last look, and whether the reading order changed.
+  // The object with the keyboard's focus, and the one selected; None for none.
+  int Focused() const { return focused_; }
+  int Selected() const { return selected_; }
+  void Focus(int object) { focused_ = object; }
+  void Select(int object) { selected_ = object; }
+  // The button that the focus moves on to, back or forth, from the one that has it or from
+  // none: None past the last and before the first.
+  int NextFocus(bool backward) const;
+
+  // What moved, showed or hid since the last look, the meters worth another value, and whether
+  // the reading order changed.
   struct Changes {
     std::vector<int> Placed;
+    std::vector<int> Valued;
     bool Reordered = false;
   };
   Changes Look();
@@ -74,6 +89,7 @@ class AccessibleTree {
     int Meter;          // its index among the meters, for a meter
     Rect Bounds;        // as last looked at
     bool Shown = false;
+    int Value = 0;
   };
 
   const std::vector<Object>& Objects() const;
@@ -89,6 +105,8 @@ class AccessibleTree {
   mutable std::vector<std::vector<int>> children_;
   mutable bool orderKnown_ = false;
   std::vector<std::vector<int>> lookedOrder_;
+  int focused_ = None;
+  int selected_ = None;
 };
 
 }  // namespace kit

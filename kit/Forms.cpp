@@ -20,7 +20,35 @@ void TForm::KeyDown(TKey key, TShiftState shift) {
   Running().Dispatch([this, key, shift] {
     TKey k = key;
     if (OnKeyDown) OnKeyDown(this, k, shift);
+    Navigate(key, shift);
   });
+}
+
+void TForm::Navigate(TKey key, TShiftState shift) {
+  if (key == vk::Tab) {
+    Focus(reader_.NextFocus((shift & ssShift) != 0));
+  } else if (key == vk::Escape) {
+    Focus(AccessibleTree::None);
+  } else if (key == vk::Return || key == ' ') {
+    reader_.Press(reader_.Focused());
+  }
+}
+
+void TForm::Focus(int object) {
+  const int was = reader_.Focused();
+  if (object == was) return;
+  reader_.Focus(object);
+  for (const int changed : {was, object}) {
+    if (changed > AccessibleTree::Window) Repaint(reader_.BoundsOf(changed));
+  }
+  if (view_) view_->FocusChanged(object);
+}
+
+void TForm::Select(const TControl* control) {
+  const int object = control ? reader_.NumberOf(*control) : AccessibleTree::None;
+  if (object == reader_.Selected()) return;
+  reader_.Select(object);
+  if (view_) view_->SelectionChanged(object);
 }
 
 // A press where no control lies goes to the form, which takes no clicks.
@@ -130,6 +158,20 @@ void DrawChildren(const TWinControl& holder, int left, int top, const Rect& clip
   }
 }
 
+// The keyboard's focus: a white line just inside the control's edge and one of the window's text
+// colour inside that, which show together on every background and clear of the caption.
+void DrawFocus(Canvas& canvas, const Rect& bounds, const Region& region) {
+  for (const auto& [inset, color] : {std::pair{1, clWhite}, std::pair{2, clWindowText}}) {
+    const Rect ring = bounds.Inset(inset);
+    for (const Rect& line : {Rect{ring.Left, ring.Top, ring.Width, 1},
+                             Rect{ring.Left, ring.Bottom() - 1, ring.Width, 1},
+                             Rect{ring.Left, ring.Top, 1, ring.Height},
+                             Rect{ring.Right() - 1, ring.Top, 1, ring.Height}}) {
+      if (Intersects(region, line)) canvas.FillRect(line, color);
+    }
+  }
+}
+
 }  // namespace
 
 void TForm::Draw(Canvas& canvas, const Region& region) {
@@ -137,6 +179,9 @@ void TForm::Draw(Canvas& canvas, const Region& region) {
   const Rect reach = BoundsOf(region);  // most controls lie outside it
   canvas.FillRect(reach, Color);
   DrawChildren(*this, 0, 0, Unclipped, canvas, region, reach);
+  if (const int focused = reader_.Focused(); focused > AccessibleTree::Window) {
+    if (reader_.ShownOf(focused)) DrawFocus(canvas, reader_.BoundsOf(focused), region);
+  }
 }
 
 }  // namespace kit

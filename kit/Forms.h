@@ -31,7 +31,9 @@ class TForm : public TWinControl, private Surface {
 
   // Events from the user, handled through the application's dispatch point. A press and a release
   // of the pointer's main button at points of the client area are a click when both fall on one
-  // control.
+  // control. Every key goes to OnKeyDown; the keyboard then reaches every button: Tab and
+  // Shift+Tab move the focus through them in reading order, past the last to none (the window
+  // itself), Escape takes it away, and Enter or Space presses the one that has it.
   void KeyDown(TKey key, TShiftState shift);
   void Press(int x, int y);
   void Release(int x, int y);
@@ -42,6 +44,11 @@ class TForm : public TWinControl, private Surface {
   // For a screen reader: whether one listens, and a message for it to say. Nothing is drawn.
   bool ScreenReaderListens() const;
   void Announce(const std::string& message);
+  // The keyboard's focus on an object of the reader's tree, or none: where the platform moves it.
+  // A ring shows it.
+  void Focus(int object);
+  // The control the player has chosen, for a screen reader and a magnifier; null for none.
+  void Select(const TControl* control);
 
   // The front end's window, which the form owns from then on; null takes it away.
   void Attach(std::unique_ptr<FormView> view);
@@ -58,6 +65,7 @@ class TForm : public TWinControl, private Surface {
   Canvas* Measures() const override { return view_ ? &view_->Measures() : nullptr; }
   void Place(TControl& control);
   void Repaint(const Rect& rect);
+  void Navigate(TKey key, TShiftState shift);
 
   std::vector<std::unique_ptr<TObject>> components_;
   AccessibleTree reader_{*this};

@@ -12,7 +12,8 @@
 //      name; NewScheduler; whether a screen reader listens; the player's catalogue.
 //  [ ] Scheduler: a monotonic clock and one alarm, never early; a failure to arm it throws.
 //  [ ] FormView, one per form's window: Show, Invalidate, FormChanged (title, frame, visibility,
-//      colour), Announce, NameChanged for the screen reader, and Measures.
+//      colour), Announce, NameChanged, FocusChanged and SelectionChanged for the screen reader,
+//      and Measures.
 //      - Its client area is form.ClientArea(), inside the platform's own frame; where the
 //        form's place does not fit the screen, WindowPlacement moves it just enough.
 //      - Paint by TForm::Draw over the region due, on a Canvas.
@@ -22,8 +23,9 @@
 //      CaptionCache.
 //  [ ] Keys (Keys.h): the platform's key as a Windows virtual-key code (vk:: for keys that type
 //      nothing, KeyOfTypedCharacter for those that do) and ShiftStateOf.
-//  [ ] Input into the form: Press and Release of the main button at client points, KeyDown,
-//      Close for the frame's close box.
+//  [ ] Input into the form: Press and Release of the main button at client points, KeyDown
+//      (which also moves the keyboard's focus: where none is left, the front end may let the
+//      platform take it on), Focus where the platform moves it, Close for the frame's close box.
 //  [ ] Reader: the form's AccessibleTree mirrored, object for object: a table from the core's
 //      Role to the platform's, names, places (scaled to the screen), states, the child at a
 //      point and Press; Announce said as it comes; the host's Ending told how far the reader
@@ -105,6 +107,10 @@ class FormView {
   virtual void FormChanged(Aspect aspect) = 0;
   // An object of the form's AccessibleTree has a new name, for a screen reader to hear.
   virtual void NameChanged(int object) = 0;
+  // The keyboard's focus is on another object of the tree, or on none: the window itself.
+  virtual void FocusChanged(int object) = 0;
+  // Another object of the tree is selected, or none.
+  virtual void SelectionChanged(int object) = 0;
   // Has a screen reader say the message at once, without the keyboard focus moving.
   virtual void Announce(const std::string& message) = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "kit/Application.h"
 #include "ui/Quandrela.h"
 
 namespace designed {
@@ -139,6 +140,9 @@ TForm1::TForm1() : kit::TForm("Form1") {
   Controls.Segments = {StaticText49, StaticText50, StaticText51, StaticText52,
                        StaticText53, StaticText54, StaticText55};
   Controls.Timer1 = Timer1;
+  // Translators: the countdown bar as a screen reader names it, worth the segments left.
+  Reader().ReadAsMeter(kit::Translated("Countdown"),
+                       {Controls.Segments.begin(), Controls.Segments.end()});
 }
 
 void TForm1::CreateControls() {

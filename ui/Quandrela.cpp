@@ -59,7 +59,14 @@ void TForm1::HighlightChosen() {
 void TForm1::ClickBottomCell(int column) {
   const bool scores = Game.TurnApplied == 0;  // otherwise the click only chooses
   Game.ClickBottomCell(column);
+  SelectChosen();
   Tell(scores ? Heard::ColumnAndCell : Heard::Column);
+}
+
+// The chosen column's bottom cell, for a screen reader and a magnifier to follow.
+void TForm1::SelectChosen() {
+  const bool chosen = Game.ChosenColumn >= 0 && Game.ChosenColumn < rules::ColumnCount;
+  Select(chosen ? Controls.BottomCells[static_cast<std::size_t>(Game.ChosenColumn)] : nullptr);
 }
 
 void TForm1::StaticText6Click(kit::TObject*) {
@@ -80,7 +87,10 @@ void TForm1::Timer1Timer(kit::TObject*) {
 
 void TForm1::FormKeyDown(kit::TObject*, kit::TKey& Key, kit::TShiftState) {
   Game.KeyDown(Key);
-  if (Key == kit::vk::Left || Key == kit::vk::Right) Tell(Heard::ColumnAndCell);
+  if (Key == kit::vk::Left || Key == kit::vk::Right) {
+    SelectChosen();
+    Tell(Heard::ColumnAndCell);
+  }
 }
 
 void TForm1::StaticText60Click(kit::TObject*) {

@@ -74,6 +74,7 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
   void LayOutCountdown();
   void LayOutMessageStrip();
   void ClickBottomCell(int column);
+  void SelectChosen();
   void Tell(Heard what);
   std::string Words(Heard what) const;
   const std::string& ChosenCell() const;

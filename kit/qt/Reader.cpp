@@ -1,6 +1,7 @@
 #include "kit/qt/Reader.h"
 
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <algorithm>
 #include <functional>
@@ -39,8 +40,10 @@ constexpr QAccessible::Role QtRoles[] = {QAccessible::Window, QAccessible::Group
 
 }  // namespace
 
-// One object of the form's tree.
-class QtReader::ObjectItem : public Widgetless, public QAccessibleActionInterface {
+// One object of the form's tree; a meter's value is its parts shown.
+class QtReader::ObjectItem : public Widgetless,
+                             public QAccessibleActionInterface,
+                             public QAccessibleValueInterface {
  public:
   ObjectItem(QtReader& reader, int object)
       : Widgetless(reader.window_), reader_(reader), object_(object) {}
@@ -68,12 +71,24 @@ class QtReader::ObjectItem : public Widgetless, public QAccessibleActionInterfac
   QAccessible::State state() const override {
     QAccessible::State state;
     state.invisible = !Tree().ShownOf(object_);
+    state.focusable = Tree().Pressable(object_);
+    state.focused = Tree().Focused() == object_;
+    state.selected = Tree().Selected() == object_;
     return state;
   }
   void* interface_cast(QAccessible::InterfaceType type) override {
-    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
-                                                : nullptr;
+    if (type == QAccessible::ActionInterface) return static_cast<QAccessibleActionInterface*>(this);
+    if (type == QAccessible::ValueInterface && Tree().RoleOf(object_) == Role::Meter) {
+      return static_cast<QAccessibleValueInterface*>(this);
+    }
+    return nullptr;
   }
+
+  QVariant currentValue() const override { return Tree().ValueOf(object_); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return Tree().MostOf(object_); }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
 
   QStringList actionNames() const override {
     return Tree().Pressable(object_) ? QStringList{pressAction()} : QStringList{};
@@ -174,12 +189,37 @@ QRect QtReader::OnScreen(const Rect& bounds) const {
 
 // Without a screen reader there is nobody to tell, and even an event that goes nowhere makes Qt
 // build the accessible.
-void QtReader::NameChanged(int object) {
+void QtReader::Tell(int object, QAccessible::Event what) {
   if (!QAccessible::isActive() || !window_.isVisible()) return;
-  QAccessibleInterface* item = Item(object);
-  if (!item) return;
-  QAccessibleEvent event(item, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&event);
+  if (QAccessibleInterface* item = Item(object)) {
+    QAccessibleEvent event(item, what);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void QtReader::TellState(int object, void (*set)(QAccessible::State&)) {
+  if (!QAccessible::isActive() || !window_.isVisible()) return;
+  if (QAccessibleInterface* item = Item(object)) {
+    QAccessible::State changed;
+    set(changed);
+    QAccessibleStateChangeEvent event(item, changed);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+void QtReader::NameChanged(int object) { Tell(object, QAccessible::NameChanged); }
+
+// The window itself has the focus where no object of it has.
+void QtReader::FocusChanged(int was, int object) {
+  TellState(was, [](QAccessible::State& s) { s.focused = true; });
+  TellState(object, [](QAccessible::State& s) { s.focused = true; });
+  Tell(object == AccessibleTree::None ? AccessibleTree::Window : object, QAccessible::Focus);
+}
+
+void QtReader::SelectionChanged(int was, int object) {
+  TellState(was, [](QAccessible::State& s) { s.selected = true; });
+  TellState(object, [](QAccessible::State& s) { s.selected = true; });
+  if (object != AccessibleTree::None) Tell(object, QAccessible::Selection);
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

@@ -30,8 +30,11 @@ class QtReader {
 
   // An object's item; the window's is its widget's. None once the window is on its way out.
   QAccessibleInterface* Item(int object);
-  // Lets a screen reader announce an object's new name.
+  // Lets a screen reader announce an object's new name, and follow the focus and the selection
+  // from one object to another (None: none).
   void NameChanged(int object);
+  void FocusChanged(int was, int object);
+  void SelectionChanged(int was, int object);
   void Announce(const QString& message);
 
  private:
@@ -40,6 +43,8 @@ class QtReader {
   class StatusBarItem;
   class NotificationItem;
 
+  void Tell(int object, QAccessible::Event what);
+  void TellState(int object, void (*set)(QAccessible::State&));
   // What the window holds beyond the form's objects: the status bar, where there is one.
   QAccessibleInterface* StatusBar() const;
   // The index of child among holder's, or -1; the item holder's child at a point of the screen.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <utility>
 
 #include "kit/qt/Keys.h"
 
@@ -56,6 +57,14 @@ void QtWindow::FormChanged(Aspect aspect) {
       update();
       break;
   }
+}
+
+void QtWindow::FocusChanged(int object) {
+  reader_.FocusChanged(std::exchange(focused_, object), object);
+}
+
+void QtWindow::SelectionChanged(int object) {
+  reader_.SelectionChanged(std::exchange(selected_, object), object);
 }
 
 void QtWindow::Announce(const std::string& message) {

@@ -27,6 +27,8 @@ class QtWindow : public QWidget, public FormView {
   void Invalidate(const Rect& rect) override;
   void FormChanged(Aspect aspect) override;
   void NameChanged(int object) override { reader_.NameChanged(object); }
+  void FocusChanged(int object) override;
+  void SelectionChanged(int object) override;
   void Announce(const std::string& message) override;
 
  protected:
@@ -47,6 +49,7 @@ class QtWindow : public QWidget, public FormView {
   QtCanvas canvas_{*this};
   // Made with the window, so that nothing asked of the window while it goes makes it again.
   QtReader reader_{*this, form_.Reader(), host_};
+  int focused_ = AccessibleTree::None, selected_ = AccessibleTree::None;  // as last told
 };
 
 }  // namespace kit::qt

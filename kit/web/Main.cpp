@@ -80,13 +80,26 @@ void quandrela_release(int window, int x, int y) {
   }
 }
 
-// A key, by the browser's name for it; one the game has no code for is ignored.
-void quandrela_key(int window, const char* name, int length, int right_hand, int keypad, int shift,
-                   int alt, int ctrl) {
+// A key, by the browser's name for it; one the game has no code for is ignored. The node with the
+// keyboard's focus after it, or -1 for none: the page then lets the browser take a Tab on.
+int quandrela_key(int window, const char* name, int length, int right_hand, int keypad, int shift,
+                  int alt, int ctrl) {
   kit::TForm* form = FormOf(window);
-  if (auto key = kit::web::KeyOfName(Text(name, length), right_hand != 0, keypad != 0);
-      form && key) {
+  if (!form) return -1;
+  if (auto key = kit::web::KeyOfName(Text(name, length), right_hand != 0, keypad != 0)) {
     form->KeyDown(*key, kit::ShiftStateOf(shift, alt, ctrl));
+  }
+  const int focused = form->Reader().Focused();
+  return focused > kit::AccessibleTree::Window ? focused : -1;
+}
+
+// The browser has moved the keyboard's focus to a node of the window, or out of it (-1).
+void quandrela_focus(int window, int node) {
+  if (kit::TForm* form = FormOf(window)) {
+    const kit::AccessibleTree& tree = form->Reader();
+    const bool button =
+        node > kit::AccessibleTree::Window && node < tree.Count() && tree.Pressable(node);
+    form->Focus(button ? node : kit::AccessibleTree::None);
   }
 }
 

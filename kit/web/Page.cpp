@@ -24,6 +24,11 @@ constexpr int NumbersOf(Command command) {
       return 2;
     case Command::Place:
       return 6;
+    case Command::Value:
+      return 3;
+    case Command::Focus:
+    case Command::Select:
+      return 1;
   }
   return 0;
 }
@@ -73,6 +78,12 @@ void PaintStream::Place(int node, const Rect& r, bool shown) {
   Put(Command::Place, {node, r.Left, r.Top, r.Width, r.Height, shown ? 1 : 0});
 }
 
+void PaintStream::Value(int node, int value, int most) { Put(Command::Value, {node, value, most}); }
+
+void PaintStream::Focus(int node) { Put(Command::Focus, {node}); }
+
+void PaintStream::Select(int node) { Put(Command::Select, {node}); }
+
 void PaintStream::Paint(int window) {
   page_paint(window, numbers_.data(), static_cast<int>(numbers_.size()), text_.data(),
              static_cast<int>(text_.size()));
@@ -86,8 +97,9 @@ void PaintStream::Clear() {
 
 std::vector<int> PaintStream::Layout() {
   std::vector<int> layout;
-  for (const Command command : {Command::Area, Command::Fill, Command::Text, Command::Node,
-                                Command::Name, Command::Order, Command::Place}) {
+  for (const Command command :
+       {Command::Area, Command::Fill, Command::Text, Command::Node, Command::Name, Command::Order,
+        Command::Place, Command::Value, Command::Focus, Command::Select}) {
     layout.push_back(static_cast<int>(command));
     layout.push_back(1 + NumbersOf(command));
   }

@@ -39,7 +39,7 @@ namespace kit::web {
 // page_start tells the page each command's code and length.
 class PaintStream {
  public:
-  enum class Command : int { Area, Fill, Text, Node, Name, Order, Place };
+  enum class Command : int { Area, Fill, Text, Node, Name, Order, Place, Value, Focus, Select };
 
   void Area(const Rect& rect);
   void Fill(const Rect& rect, int rgb);
@@ -51,6 +51,11 @@ class PaintStream {
   // Moved under its parent's, after what that holds already.
   void Order(int node, int parent);
   void Place(int node, const Rect& bounds, bool shown);
+  // A meter's value, out of its most.
+  void Value(int node, int value, int most);
+  // The node with the keyboard's focus, and the one selected; -1 for none.
+  void Focus(int node);
+  void Select(int node);
 
   // Hands the paint to the page's window, and starts the next; or starts it again.
   void Paint(int window);

@@ -89,9 +89,10 @@
       if (style === undefined) Page.colours.set(rgb, style = '#' + rgb.toString(16).padStart(6, '0'));
       return style;
     },
-    // A key by its name, as the browser names it.
+    // A key by its name, as the browser names it; the node with the keyboard's focus after it, or
+    // -1 for none.
     pressKey: function(w, name, e) {
-      Page.withText(name, (at, length) => Module._quandrela_key(w, at, length,
+      return Page.withText(name, (at, length) => Module._quandrela_key(w, at, length,
         e.location === KeyboardEvent.DOM_KEY_LOCATION_RIGHT ? 1 : 0,
         e.code && e.code.startsWith('Numpad') ? 1 : 0, e.shiftKey ? 1 : 0, e.altKey ? 1 : 0,
         e.ctrlKey ? 1 : 0));
@@ -204,7 +205,7 @@
     fontFamily: 'QuandrelaSans',
     // Over the window the game has the mouse, touch and the keys; the browser keeps these, and
     // every key with Ctrl, Alt or Meta: reload, full screen, its tools and its shortcuts.
-    browserKeys: ['F5', 'F11', 'F12'],
+    browserKeys: ['F5', 'F6', 'F11', 'F12'],
     // A touch that moves this far across, and mostly across, is a swipe.
     swipe: 24,
 
@@ -270,11 +271,15 @@
     },
     // Listened for once, as the game starts.
     listen: function() {
+      // Tab takes the focus through the window's buttons, and once past the last or before the
+      // first, on to the page and the browser, as it does everywhere.
       window.addEventListener('keydown', (e) => {
         const w = Page.active();
         if (Page.over || w < 0 || document.getElementById('error').open) return;
-        if (!e.ctrlKey && !e.altKey && !e.metaKey && !Page.browserKeys.includes(e.key)) e.preventDefault();
-        Page.pressKey(w, e.key, e);
+        const focused = Page.pressKey(w, e.key, e);
+        const browsers = e.ctrlKey || e.altKey || e.metaKey || Page.browserKeys.includes(e.key) ||
+          (e.key === 'Tab' && focused < 0);
+        if (!browsers) e.preventDefault();
       });
       // The window follows the page's size and its device pixels: a resize, a rotation, a zoom or
       // a move to another screen.
@@ -346,7 +351,7 @@
 
     // A node's name: a group's label, or the words of a control's text.
     nameNode: function(item, words) {
-      if (item.role === 'group') item.el.setAttribute('aria-label', words.trim());
+      if (item.role === 'group' || item.role === 'meter') item.el.setAttribute('aria-label', words);
       else if (item.el.firstChild) item.el.firstChild.data = words;
       else item.el.textContent = words;
     },
@@ -355,11 +360,19 @@
       const el = document.createElement('div');
       el.className = 'node';
       el.hidden = true;
-      if (role === 'group' || role === 'button') el.setAttribute('role', role);
+      if (role !== 'text') el.setAttribute('role', role);
       if (pressable) {
+        // A button takes the keyboard's focus in reading order; the window draws its ring.
+        el.tabIndex = 0;
         el.addEventListener('click', () => {
           win.layer.focus({ preventScroll: true });
           Module._quandrela_activate(w, n);
+        });
+        el.addEventListener('focus', () => Module._quandrela_focus(w, n));
+        el.addEventListener('blur', (e) => {
+          if (!e.relatedTarget || !e.relatedTarget.classList.contains('node')) {
+            Module._quandrela_focus(w, -1);
+          }
         });
       }
       win.nodes[n] = { el, parent, role, bounds: null };
@@ -383,6 +396,27 @@
         });
       }
       win.names.set(n, name);
+    },
+    // The keyboard's focus on a node, or off the window's nodes: where it was on one, the window
+    // itself takes it; where the browser has taken it on, it stays there.
+    focusNode: function(win, n) {
+      if (n >= 0) {
+        win.nodes[n].el.focus({ preventScroll: true });
+      } else if (document.activeElement && document.activeElement.classList.contains('node') &&
+        win.layer.contains(document.activeElement)) {
+        win.layer.focus({ preventScroll: true });
+      }
+    },
+    // The node of the player's choice: the current one.
+    selectNode: function(win, n) {
+      for (const item of win.nodes) if (item) item.el.removeAttribute('aria-current');
+      if (n >= 0) win.nodes[n].el.setAttribute('aria-current', 'true');
+    },
+    valueNode: function(win, n, value, most) {
+      const el = win.nodes[n].el;
+      el.setAttribute('aria-valuemin', '0');
+      el.setAttribute('aria-valuemax', String(most));
+      el.setAttribute('aria-valuenow', String(value));
     },
     orderNode: function(win, n, parent) {
       const item = win.nodes[n];
@@ -436,7 +470,7 @@
     Page.colours = new Map();
     Page.alarms = new Map();
     const codes = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
-    const names = ['area', 'fill', 'text', 'node', 'name', 'order', 'place'];
+    const names = ['area', 'fill', 'text', 'node', 'name', 'order', 'place', 'value', 'focus', 'select'];
     Page.commands = {};
     names.forEach((name, i) => { Page.commands[name] = { code: codes[2 * i], length: codes[2 * i + 1] }; });
     Page.listen();
@@ -548,6 +582,15 @@
       } else if (op === kinds.order.code) {
         Page.orderNode(win, c[i + 1], c[i + 2]);
         i += kinds.order.length;
+      } else if (op === kinds.value.code) {
+        Page.valueNode(win, c[i + 1], c[i + 2], c[i + 3]);
+        i += kinds.value.length;
+      } else if (op === kinds.focus.code) {
+        Page.focusNode(win, c[i + 1]);
+        i += kinds.focus.length;
+      } else if (op === kinds.select.code) {
+        Page.selectNode(win, c[i + 1]);
+        i += kinds.select.length;
       } else {
         Page.addNode(w, c[i + 1], c[i + 2], words(i + 3), words(i + 5), c[i + 7] === 1);
         i += kinds.node.length;

@@ -8,14 +8,6 @@ namespace {
 // The page's role for each of the core's, in the order of Role.
 constexpr const char* PageRoles[] = {"application", "group", "button", "text", "meter"};
 
-// Every object below holder, each before what it holds, in reading order.
-void InReadingOrder(const AccessibleTree& tree, int holder, std::vector<int>& order) {
-  for (const int child : tree.ChildrenOf(holder)) {
-    order.push_back(child);
-    InReadingOrder(tree, child, order);
-  }
-}
-
 }  // namespace
 
 void WebReader::NameChanged(int object) {
@@ -27,8 +19,7 @@ void WebReader::NameChanged(int object) {
 // The nodes follow the objects' places and visibility as drawn, and their reading order, which
 // only an object that moves can change.
 void WebReader::Follow(PaintStream& stream, const DeviceGrid& grid, bool regridded) {
-  std::vector<int> order;
-  InReadingOrder(tree_, AccessibleTree::Window, order);
+  const std::vector<int> order = tree_.ReadingOrder();
   const AccessibleTree::Changes changes = tree_.Look();
   if (!made_) {
     made_ = true;
@@ -48,6 +39,14 @@ void WebReader::Follow(PaintStream& stream, const DeviceGrid& grid, bool regridd
   renamed_.clear();
   for (const int object : regridded ? order : changes.Placed) {
     stream.Place(object, grid.ToDevice(tree_.BoundsOf(object)), tree_.ShownOf(object));
+  }
+  for (const int object : changes.Valued) {
+    stream.Value(object, tree_.ValueOf(object), tree_.MostOf(object));
+  }
+  if (const int focused = tree_.Focused(); focused != focused_)
+    stream.Focus(NodeOf(focused_ = focused));
+  if (const int selected = tree_.Selected(); selected != selected_) {
+    stream.Select(NodeOf(selected_ = selected));
   }
 }
 

@@ -27,7 +27,8 @@ class WebReader {
 
   AccessibleTree& tree_;
   bool made_ = false;
-  std::vector<int> renamed_;  // each once
+  int focused_ = AccessibleTree::None, selected_ = AccessibleTree::None;  // as the page has them
+  std::vector<int> renamed_;                                              // each once
 };
 
 }  // namespace kit::web

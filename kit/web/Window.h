@@ -39,6 +39,10 @@ class WebWindow : public FormView {
   void Invalidate(const Rect& rect) override;
   void FormChanged(Aspect aspect) override;
   void NameChanged(int object) override { reader_.NameChanged(object); }
+  // The focus and the selection go to the page with the next paint, which a change of either
+  // always asks for.
+  void FocusChanged(int) override {}
+  void SelectionChanged(int) override {}
   void Announce(const std::string& message) override;
 
   // From the page: the window at a scale, device pixels a client pixel; whether its picture

@@ -139,12 +139,16 @@ class Win32Reader::Object final : public IAccessible {
     const int found = Resolve(id);
     if (found == AccessibleTree::None) return E_INVALIDARG;
     LONG flags = Tree().ShownOf(found) ? 0 : STATE_SYSTEM_INVISIBLE;
+    const bool keyboard = GetFocus() == reader_->window_;
     if (found == AccessibleTree::Window) {
       flags |= STATE_SYSTEM_FOCUSABLE;
-      if (GetFocus() == reader_->window_) flags |= STATE_SYSTEM_FOCUSED;
+      if (keyboard && Tree().Focused() == AccessibleTree::None) flags |= STATE_SYSTEM_FOCUSED;
     } else if (Tree().RoleOf(found) == Role::StaticText) {
       flags |= STATE_SYSTEM_READONLY;
     }
+    if (Tree().Pressable(found)) flags |= STATE_SYSTEM_FOCUSABLE;
+    if (keyboard && found == Tree().Focused()) flags |= STATE_SYSTEM_FOCUSED;
+    if (found == Tree().Selected()) flags |= STATE_SYSTEM_SELECTED;
     Number(state, flags);
     return S_OK;
   }
@@ -158,21 +162,21 @@ class Win32Reader::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT id, BSTR* shortcut) override {
     return Resolve(id) == AccessibleTree::None ? E_INVALIDARG : NoText(shortcut);
   }
-  // The window has the keyboard, never an object of it.
+  // The object with the keyboard's focus, or the window itself where it has the keyboard; the one
+  // selected.
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* id) override {
     if (!id) return E_POINTER;
-    if (!reader_) return CO_E_OBJNOTCONNECTED;
-    if (object_ == AccessibleTree::Window && GetFocus() == reader_->window_) {
-      Number(id, CHILDID_SELF);
-      return S_OK;
-    }
     id->vt = VT_EMPTY;
-    return S_FALSE;
+    if (!reader_) return CO_E_OBJNOTCONNECTED;
+    if (object_ != AccessibleTree::Window || GetFocus() != reader_->window_) return S_FALSE;
+    return Hold(Tree().Focused(), id);
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* id) override {
     if (!id) return E_POINTER;
     id->vt = VT_EMPTY;
-    return S_FALSE;
+    if (!reader_) return CO_E_OBJNOTCONNECTED;
+    const int selected = Tree().Selected();
+    return selected == AccessibleTree::None ? S_FALSE : Hold(selected, id);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
     const int found = Resolve(id);
@@ -234,6 +238,15 @@ class Win32Reader::Object final : public IAccessible {
     const std::vector<int>& children = Tree().ChildrenOf(object_);
     const auto index = static_cast<std::size_t>(id.lVal) - 1;
     return index < children.size() ? children[index] : AccessibleTree::None;
+  }
+  // The object as a child id of this one's, or as itself where it is this one or none.
+  HRESULT Hold(int object, VARIANT* id) const {
+    if (object == AccessibleTree::None || object == object_) {
+      Number(id, CHILDID_SELF);
+      return S_OK;
+    }
+    id->vt = VT_DISPATCH;
+    return Handed(object, &id->pdispVal);
   }
   HRESULT Handed(int object, IDispatch** out) const {
     Object& handed = reader_->Of(object);
@@ -407,9 +420,9 @@ LRESULT Win32Reader::Answer(WPARAM wparam, LPARAM lparam) {
                            static_cast<IAccessible*>(&Of(AccessibleTree::Window)));
 }
 
-void Win32Reader::NameChanged(int object) {
-  NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, window_, OBJID_CLIENT,
-                 object == AccessibleTree::Window ? CHILDID_SELF : -object);
+void Win32Reader::Tell(DWORD event, int object) {
+  NotifyWinEvent(event, window_, OBJID_CLIENT,
+                 object <= AccessibleTree::Window ? CHILDID_SELF : -object);
 }
 
 void Win32Reader::Announce(const std::string& message) {

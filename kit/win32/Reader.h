@@ -25,8 +25,11 @@ class Win32Reader {
 
   // The answer to WM_GETOBJECT; 0 for what the window does not answer itself.
   LRESULT Answer(WPARAM wparam, LPARAM lparam);
-  // Tells a listening reader that an object has a new name.
-  void NameChanged(int object);
+  // Tells a listening reader that an object has a new name, the focus (none: the window's own) or
+  // the selection.
+  void NameChanged(int object) { Tell(EVENT_OBJECT_NAMECHANGE, object); }
+  void FocusChanged(int object) { Tell(EVENT_OBJECT_FOCUS, object); }
+  void SelectionChanged(int object) { Tell(EVENT_OBJECT_SELECTION, object); }
   void Announce(const std::string& message);
   // The window is drawn at a new scale, device pixels a client pixel.
   void Rescale(int scale) { scale_ = scale; }
@@ -37,6 +40,7 @@ class Win32Reader {
   class Object;
   class Notifications;
 
+  void Tell(DWORD event, int object);
   Object& Of(int object);
   // Where an object lies on the screen, in device pixels; the client pixel at a point of it.
   RECT OnScreen(int object) const;

@@ -30,6 +30,8 @@ class Win32Window : public FormView {
   void Invalidate(const Rect& rect) override;
   void FormChanged(Aspect aspect) override;
   void NameChanged(int object) override { reader_->NameChanged(object); }
+  void FocusChanged(int object) override { reader_->FocusChanged(object); }
+  void SelectionChanged(int object) override { reader_->SelectionChanged(object); }
   void Announce(const std::string& message) override { reader_->Announce(message); }
 
   static void RegisterClass(HINSTANCE instance);

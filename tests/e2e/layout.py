@@ -23,14 +23,17 @@ SCORE = 226, 54
 PAUSE, CONTINUE, EXIT = (98, 182), (146, 182), (206, 182)
 SEGMENTS = [(50 + 32 * i, 154) for i in range(7)]
 SEGMENT_WIDTH, SEGMENT_HEIGHT = 32, 8
+# The seven segments, which a screen reader finds as one meter, the countdown.
+COUNTDOWN = SEGMENTS[0]
 TEMPLATE = 312, 204
 
-# Every label with the size it has once the game has started, by its top left corner.
+# Every control that a screen reader finds shown once the game has started, with its size, by its
+# top left corner.
 SIZES = {
     LEVEL_HEADING: (69, 17), TITLE_LABEL: (141, 17), SCORE: (86, 17),
     **{level(r): (69, 17) for r in range(ROWS)},
     **{cell(r, c): (CELL_WIDTH, CELL_HEIGHT) for r in range(ROWS) for c in range(COLUMNS)},
-    **{s: (SEGMENT_WIDTH, SEGMENT_HEIGHT) for s in SEGMENTS},
+    COUNTDOWN: (SEGMENTS[-1][0] + SEGMENT_WIDTH - COUNTDOWN[0], SEGMENT_HEIGHT),
     (18, 24): (294, 31), (18, 150): (294, 25), (18, 172): (294, 31),
     PAUSE: (40, 17), CONTINUE: (52, 17), EXIT: (27, 17),
 }
@@ -42,7 +45,7 @@ GROUP_BOX = 10, 8
 READING_ORDER = [
     GROUP_BOX, (18, 24), LEVEL_HEADING, TITLE_LABEL, SCORE,
     *(place for r in reversed(range(ROWS)) for place in (level(r), *(cell(r, c) for c in range(COLUMNS)))),
-    (18, 150), *SEGMENTS, (18, 172), PAUSE, CONTINUE, EXIT,
+    (18, 150), COUNTDOWN, (18, 172), PAUSE, CONTINUE, EXIT,
 ]
 
 # The thirteen labels that answer a click.

@@ -2,10 +2,11 @@
 with wrap-around both ways, other keys that only show their code, and Exit while paused. The
 cases run in order on the same game; after each step the clock is stopped, so nothing scrolls."""
 
+import time
 import unittest
 
 import layout
-from game import cell_look, highlighted_columns
+from game import cell_look, highlighted_columns, segments_showing
 from harness import GameTestCase
 
 # The columns that the moves land on, each scored when reached.
@@ -86,8 +87,43 @@ class Keys(GameTestCase):
         self.assertEqual(game.captions(), captions)
         self.assertEqual(game.image(), image)
 
-    def test_6_exit_while_paused_ends_the_game(self):
-        self.assertEnds(self.game, lambda: self.game.click(layout.EXIT))
+    def focused(self):
+        """The name of the object with the keyboard's focus, as a screen reader finds it."""
+        from screenreader import Atspi
+        names = [a.get_name() for a in self.reader.accessibles(self.game.app)
+                 if a.get_state_set().contains(Atspi.StateType.FOCUSED)]
+        return names[0] if names else None
+
+    def tab_to(self, name, held=()):
+        game = self.game
+        for _ in range(14):
+            game.key("Tab", held)
+            game.settle()
+            if self.focused() == name:
+                return
+        raise AssertionError(f"no Tab reached {name}")
+
+    def runs(self):
+        """Whether the countdown moves over a second and a half."""
+        game = self.game
+        before = segments_showing(game.image())
+        time.sleep(1.5)
+        return segments_showing(game.image()) != before
+
+    def test_6_the_keyboard_alone_reaches_and_presses_continue_pause_and_exit(self):
+        game = self.game
+        self.tab_to("Continue")
+        left, top = layout.CONTINUE
+        self.assertEqual([game.image().pixel(left + dx, top + 8) for dx in (1, 2)],
+                         [layout.WHITE, layout.BLACK], "the focused button wears its ring")
+        game.key("space")
+        self.assertTrue(self.runs(), "Continue pressed with Space")
+        self.tab_to("Pause", ("Shift_L",))
+        game.key("Return")
+        game.settle()
+        self.assertFalse(self.runs(), "Pause pressed with Enter")
+        self.tab_to("Exit")
+        self.assertEnds(game, lambda: game.key("space"))
 
 
 if __name__ == "__main__":

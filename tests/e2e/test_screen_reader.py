@@ -48,10 +48,21 @@ class ScreenReaderView(GameTestCase):
                 if label.role == Role.PUSH_BUTTON:
                     self.assertEqual(actions, ["Press"])
                     buttons.add(label.place)
+                elif label.role == Role.PROGRESS_BAR:
+                    # Qt's bridge gives every value an increase and a decrease; they change
+                    # nothing here.
+                    self.assertEqual(label.place, layout.COUNTDOWN)
+                    self.assertNotIn("Press", actions)
                 else:
                     self.assertIn(label.role, (Role.LABEL, Role.PANEL))
                     self.assertEqual(actions, [])
         self.assertEqual(buttons, layout.CLICKABLE)
+
+    def test_1_the_countdown_is_one_meter_worth_the_segments_left(self):
+        from screenreader import Role
+        countdown = self.game.accessible_at(layout.COUNTDOWN)
+        self.assertEqual((countdown.get_role(), countdown.get_name()), (Role.PROGRESS_BAR, "Countdown"))
+        self.assertEqual((countdown.get_current_value(), countdown.get_maximum_value()), (7.0, 7.0))
 
     def test_1_the_window_is_read_as_a_player_reads_it(self):
         shown = [label.place for label in self.game.labels() if label.showing]

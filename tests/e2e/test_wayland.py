@@ -43,7 +43,7 @@ class Wayland(GameTestCase):
             game = Game(cls.desktop, None, cls.reader,
                         {**cls.compositor.environment(), "WAYLAND_DEBUG": "client"})
             cls.games.append(game)
-            game.wait_until(lambda: len(game.captions()) > 60, "the labels on the bus")
+            game.wait_until(lambda: len(game.captions()) >= len(layout.SIZES), "the labels on the bus")
             if game.board()[0][0] != "End":
                 return game
             game.close()

@@ -14,7 +14,8 @@ IDLE_PLACES = [
     *((f"the level label of row {r}", layout.centre(layout.level(r))) for r in range(1, 5)),
     *((f"a cell of row {r}", layout.centre(layout.cell(r, (2 * r + 1) % 8))) for r in range(1, 5)),
     ("the pixel row that row 1 shares with the bottom row", (layout.cell(0, 3)[0] + 10, 134)),
-    ("a countdown segment", layout.centre(layout.SEGMENTS[3])),
+    ("a countdown segment", (layout.SEGMENTS[3][0] + layout.SEGMENT_WIDTH // 2,
+                             layout.SEGMENTS[3][1] + layout.SEGMENT_HEIGHT // 2)),
     ("the band of Message:", (30, 30)),
     ("the band behind the countdown bar", (30, 160)),
     ("the band behind the buttons", (30, 190)),
@@ -47,16 +48,17 @@ class Window(GameTestCase):
         hidden = [l for l in labels if not l.showing]
         self.assertEqual(len(hidden), 1, "only the template label is hidden")
 
+        # A reader hears a caption's words; a blank one names nothing.
         captions = game.captions()
-        self.assertEqual(captions[(10, 8)], " Quandrela ")
+        self.assertEqual(captions[(10, 8)], "Quandrela")
         self.assertEqual(captions[layout.LEVEL_HEADING], "Level")
         self.assertEqual(game.levels(captions), ["1", "2", "3", "4", "5"])
         self.assertEqual(captions[layout.SCORE], "1000")
         self.assertEqual(captions[layout.TITLE_LABEL], "Morvistane")
         self.assertEqual([captions[p] for p in (layout.PAUSE, layout.CONTINUE, layout.EXIT)],
-                         [" Pause ", " Continue ", " Exit "])
-        self.assertEqual([captions[p] for p in ((18, 24), (18, 150), (18, 172))],
-                         ["Message:", "  ", " " * 94])
+                         ["Pause", "Continue", "Exit"])
+        self.assertEqual([captions[p] for p in ((18, 24), (18, 150), (18, 172), layout.COUNTDOWN)],
+                         ["Message:", "", "", "Countdown"])
 
         image = game.image()
         for r, row in enumerate(game.board(captions)):

@@ -93,6 +93,56 @@ TEST_F(AccessibleTreeTest, ALookListsWhatMovedShowedOrHidSinceTheLastOne) {
   EXPECT_TRUE(moved.Reordered) << "into the group box";
 }
 
+TEST_F(AccessibleTreeTest, ACaptionsWordsAreItsNameAndABlankCaptionNamesNothing) {
+  EXPECT_EQ(Tree().NameOf(Box()), "Box");
+  form->Inner->Caption = "   ";
+  EXPECT_EQ(Tree().NameOf(Inner()), "");
+  form->Caption = " Small  window ";
+  EXPECT_EQ(Tree().NameOf(AccessibleTree::Window), "Small  window");
+}
+
+// Tab takes the focus through the shown controls with a handler in reading order, past the last
+// to none; Shift+Tab goes back; Escape takes it away; Enter and Space press the one that has it.
+TEST_F(AccessibleTreeTest, TheKeyboardsFocusMovesThroughTheButtonsAndPressesTheOneThatHasIt) {
+  const auto tab = [&](kit::TShiftState shift = 0) {
+    form->KeyDown(kit::vk::Tab, shift);
+    return Tree().Focused();
+  };
+  EXPECT_EQ((std::vector<int>{tab(), tab(), tab(), tab()}),
+            (std::vector<int>{Box(), Inner(), Over(), AccessibleTree::None}));
+  EXPECT_EQ(tab(kit::ssShift), Over());
+  form->Over->Visible = false;
+  EXPECT_EQ(tab(kit::ssShift), Inner()) << "from a hidden control, the one before it";
+  EXPECT_EQ(Window().focused,
+            (std::vector<int>{Box(), Inner(), Over(), AccessibleTree::None, Over(), Inner()}));
+  form->KeyDown(' ', 0);
+  form->KeyDown(kit::vk::Return, 0);
+  EXPECT_EQ(form->clicked, (std::vector<std::string>{"Inner", "Inner"}));
+  form->KeyDown(kit::vk::Escape, 0);
+  EXPECT_EQ(Tree().Focused(), AccessibleTree::None);
+  form->KeyDown(' ', 0);
+  EXPECT_EQ(form->clicked.size(), 2u) << "with no focus, Space presses nothing";
+}
+
+TEST_F(AccessibleTreeTest, TheFocusedControlWearsARingThatShowsOnEveryBackground) {
+  form->Focus(Inner());
+  EXPECT_EQ(Window().invalid.back(), (kit::Rect{90, 30, 40, 17})) << "drawn again with its ring";
+  const testing_support::RecordingCanvas canvas = PaintAll();
+  EXPECT_EQ(canvas.ColorAt(91, 35), kit::clWhite);
+  EXPECT_EQ(canvas.ColorAt(92, 35), kit::clWindowText);
+  EXPECT_EQ(canvas.ColorAt(93, 35), 0x000000AAu) << "the label inside it";
+  form->Focus(AccessibleTree::None);
+  EXPECT_EQ(PaintAll().ColorAt(91, 35), 0x000000AAu);
+}
+
+TEST_F(AccessibleTreeTest, TheChosenControlIsSelectedAndTheReaderToldOfIt) {
+  form->Select(form->Over);
+  form->Select(form->Over);
+  form->Select(nullptr);
+  EXPECT_EQ(Window().selected, (std::vector<int>{Over(), AccessibleTree::None}));
+  EXPECT_EQ(Tree().Selected(), AccessibleTree::None);
+}
+
 // Three segments and a label on a window, the segments read as one meter.
 class Bar : public kit::TForm {
  public:

@@ -78,12 +78,14 @@ TEST_F(AnnouncementTest,
   ASSERT_EQ(frame->childCount(), widgets + ItemsBeyondTheWidgets());
   QAccessibleInterface* group = frame->child(0);
   EXPECT_EQ(group->role(), QAccessible::Grouping);
-  EXPECT_EQ(group->text(QAccessible::Name).toStdString(), " Quandrela ");
+  EXPECT_EQ(group->text(QAccessible::Name).toStdString(), "Quandrela") << "its caption's words";
   EXPECT_EQ(group->parent(), frame);
   EXPECT_EQ(frame->indexOfChild(group), 0);
   const QPoint origin = window->mapToGlobal(QPoint(0, 0));
-  ASSERT_EQ(group->childCount(), static_cast<int>(Form1->Components().size()) - 2)
-      << "every label: all that the form owns but the group box and the timer";
+  const int segments = static_cast<int>(Form1->Controls.Segments.size());
+  ASSERT_EQ(group->childCount(), static_cast<int>(Form1->Components().size()) - 2 - segments + 1)
+      << "every label: all that the form owns but the group box and the timer, the countdown's "
+         "segments one meter";
   QPoint last(-1, -1);
   std::set<QAccessibleInterface*> seen;
   for (int i = 0; i < group->childCount(); ++i) {

@@ -51,7 +51,7 @@ TEST_F(InputTest, EveryKeyReachesTheFormAsItsVirtualKeyCode) {
   EXPECT_EQ(Form1->Game.ChosenColumn, rules::NoColumn) << "no key but the arrows moves the choice";
 }
 
-TEST_F(InputTest, TheArrowsMoveTheChoiceWithAnyModifierAndTabMovesNoFocus) {
+TEST_F(InputTest, TheArrowsMoveTheChoiceWithAnyModifierWhereverTheKeyboardsFocusIs) {
   ClickAt({185, 142});  // column 3
   PressKey(Qt::Key_Tab);
   PressKey(Qt::Key_Left, Qt::ShiftModifier);
@@ -60,6 +60,37 @@ TEST_F(InputTest, TheArrowsMoveTheChoiceWithAnyModifierAndTabMovesNoFocus) {
   EXPECT_EQ(Form1->Game.ChosenColumn, 3);
   EXPECT_EQ(window->windowTitle(), "3");
   EXPECT_EQ(QApplication::focusWidget(), window);
+}
+
+// Tab takes the focus through the thirteen buttons in reading order, and past the last to the
+// window itself; the one with the focus wears a ring, and Space or Enter presses it.
+TEST_F(InputTest, TheKeyboardAloneReachesEveryButtonAndPressesPause) {
+  const kit::AccessibleTree& tree = Form1->Reader();
+  const auto focused = [&] { return tree.NameOf(tree.Focused()); };
+  PressKey(Qt::Key_Right);  // the clock runs
+  std::vector<std::string> reached;
+  for (int i = 0; i < 14; ++i) {
+    PressKey(Qt::Key_Tab);
+    reached.push_back(tree.Focused() == kit::AccessibleTree::None ? "none" : focused());
+  }
+  EXPECT_EQ(reached.front(), Form1->StaticText48->Caption.Get()) << "the score, in the header row";
+  EXPECT_EQ((std::vector<std::string>(reached.end() - 4, reached.end())),
+            (std::vector<std::string>{"Pause", "Continue", "Exit", "none"}));
+  EXPECT_EQ(window->windowTitle(), "9") << "every key keeps its code in the title";
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  PressKey(Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(focused(), "Pause");
+  const QImage ring = Shot();
+  const QPoint corner(Form1->GroupBox1->Left + Form1->StaticText60->Left,
+                      Form1->GroupBox1->Top + Form1->StaticText60->Top);
+  EXPECT_EQ(ring.pixelColor(corner + QPoint(1, 8)), Rgb(kit::clWhite));
+  EXPECT_EQ(ring.pixelColor(corner + QPoint(2, 8)), Rgb(kit::clBlack));
+  PressKey(Qt::Key_Space);
+  EXPECT_EQ(Form1->Game.Paused, 1);
+  PressKey(Qt::Key_Escape);
+  EXPECT_EQ(tree.Focused(), kit::AccessibleTree::None);
+  EXPECT_NE(Shot().pixelColor(corner + QPoint(2, 8)), Rgb(kit::clBlack)) << "the ring has gone";
 }
 
 TEST_F(InputTest, EveryAutoRepeatIsOneMove) {

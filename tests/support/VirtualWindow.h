@@ -23,6 +23,8 @@ class VirtualWindow : public kit::FormView {
   void Invalidate(const kit::Rect& rect) override { invalid.push_back(rect); }
   void FormChanged(kit::Aspect aspect) override { formChanges.push_back(aspect); }
   void NameChanged(int object) override { renamed.push_back(form_.Reader().NameOf(object)); }
+  void FocusChanged(int object) override { focused.push_back(object); }
+  void SelectionChanged(int object) override { selected.push_back(object); }
   void Announce(const std::string& message) override;
 
   // Draws what has been asked for since the last paint, as a front end's next paint does.
@@ -35,7 +37,8 @@ class VirtualWindow : public kit::FormView {
 
   std::vector<kit::Rect> invalid;
   std::vector<kit::Aspect> formChanges;
-  std::vector<std::string> renamed;  // the objects' new names
+  std::vector<std::string> renamed;    // the objects' new names
+  std::vector<int> focused, selected;  // the objects that took the focus, the selection
 
  private:
   kit::TForm& form_;

@@ -126,4 +126,18 @@ TEST_F(HeardTest, WithoutAScreenReaderNothingIsSaid) {
   EXPECT_TRUE(Heard().empty());
 }
 
+// A reader and a magnifier follow the choice: the chosen column's bottom cell is selected.
+TEST_F(HeardTest, TheChosenColumnsBottomCellIsSelectedAsTheChoiceMoves) {
+  const kit::AccessibleTree& tree = Form1->Reader();
+  EXPECT_EQ(tree.Selected(), kit::AccessibleTree::None) << "nothing chosen yet";
+  Form1->StaticText10->Click();
+  EXPECT_EQ(tree.Selected(), tree.NumberOf(*Bottom(3)));
+  Key(kit::vk::Left);
+  EXPECT_EQ(tree.Selected(), tree.NumberOf(*Bottom(2)));
+  Key(kit::vk::Right);
+  Key(kit::vk::Right);
+  EXPECT_EQ(tree.Selected(), tree.NumberOf(*Bottom(4)));
+  EXPECT_EQ(platform.WindowOf(*Form1).selected.size(), 4u) << "each change told once";
+}
+
 }  // namespace

@@ -39,7 +39,7 @@ const PAGE_SIZES = [[640, 480, 1], [320, 480, 1], [320, 480, 2], [390, 844, 3], 
 const READING_ORDER = [
   [10, 8], [18, 24], [18, 54], [86, 54], [226, 54],
   ...[4, 3, 2, 1, 0].flatMap((row) => [[18, 134 - 16 * row], ...[...Array(8).keys()].map((c) => cell(row, c))]),
-  [18, 150], ...[...Array(7).keys()].map((i) => [50 + 32 * i, 154]),
+  [18, 150], [50, 154],  // the countdown's band, and the countdown, one meter
   [18, 172], [98, 182], [146, 182], [206, 182],
 ];
 
@@ -202,14 +202,15 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
     it('keeps every key that a browser lets a page keep, F1 among them, and leaves the browser its own', async () => {
       const g = await game();
       await g.watchDefaults('keydown');
-      const keys = [['F1', '112'], ['F3', '114'], ['F6', '117'], ['F7', '118'],
+      const keys = [['F1', '112'], ['F3', '114'], ['F7', '118'],
         ["'", '222'], ['Backspace', '8'], ['ArrowDown', '40'], ['PageDown', '34'], ['Home', '36'],
-        ['Tab', '9'], [' ', '32'], ['a', '65']];
+        [' ', '32'], ['a', '65'], ['F6', '117']];
       for (const [key, code] of keys) {
         await g.key(key);
         assert.equal(await g.title(), code, key);
       }
-      assert.deepEqual(await g.defaults('keydown'), keys.map(() => true));
+      assert.deepEqual(await g.defaults('keydown'), keys.map(([key]) => key !== 'F6'),
+        'F6 goes on to the browser, which takes the keyboard to its address bar');
       await g.click(...centre(cell(0, 3)));
       await g.key('ArrowLeft');
       assert.equal(await g.title(), '2', 'the game still has the keyboard');
@@ -221,6 +222,45 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         return event.defaultPrevented;
       }));
       assert.deepEqual(browsers, [false, false, false, false, false, false]);
+      await g.page.close();
+    });
+
+    it('takes the keyboard alone through the thirteen buttons, presses Pause, and lets Tab leave the window', async () => {
+      const g = await game();
+      await g.key('ArrowRight');  // the clock runs
+      const focused = () => g.page.evaluate(() => {
+        const node = document.activeElement;
+        return node && node.classList.contains('node') ? node.textContent.trim() : null;
+      });
+      const reached = [];
+      for (let i = 0; i < 13; i++) {
+        await g.key('Tab');
+        reached.push(await focused());
+      }
+      assert.equal(reached.length, 13);
+      assert.ok(reached.every((name) => name), `each Tab reaches a button: ${reached}`);
+      assert.deepEqual(reached.slice(-3), ['Pause', 'Continue', 'Exit']);
+      assert.equal(await g.title(), '9', 'every key keeps its code in the title');
+      await g.page.keyboard.down('Shift');
+      await g.key('Tab');
+      await g.key('Tab');
+      await g.page.keyboard.up('Shift');
+      assert.equal(await focused(), 'Pause');
+      const ring = await g.page.evaluate(() => {
+        const canvas = document.querySelector('.window canvas');
+        const k = canvas.width / 387;
+        const at = (x, y) => [...canvas.getContext('2d').getImageData(Math.floor(x * k), Math.floor(y * k), 1, 1).data.slice(0, 3)];
+        return [at(98 + 1.5, 182 + 8.5), at(98 + 2.5, 182 + 8.5)];
+      });
+      assert.deepEqual(ring, [[255, 255, 255], [0, 0, 0]], 'the focused button wears its ring');
+      await g.key(' ');
+      assert.equal(await g.heard(), 'Pause', 'Space presses the button with the focus');
+      await g.watchDefaults('keydown');
+      await g.key('Tab');
+      await g.key('Tab');
+      await g.key('Tab');
+      assert.deepEqual(await g.defaults('keydown'), [true, true, false], 'past Exit, the browser takes the Tab');
+      assert.equal(await focused(), null, 'the keyboard has left the window');
       await g.page.close();
     });
 

@@ -26,6 +26,7 @@ TURN = 3.7  # seconds
 TIMEOUT = 20  # seconds for Wine to start a program, on a busy machine
 # MSAA's roles, as a reader reads them.
 ROLE_CLIENT, ROLE_GROUPING, ROLE_STATIC_TEXT, ROLE_BUTTON = 0x0A, 0x14, 0x29, 0x2B
+ROLE_PROGRESS_BAR = 0x30
 
 
 class OnWindows(unittest.TestCase):
@@ -110,7 +111,9 @@ class OnWindows(unittest.TestCase):
                 pressable = place in layout.CLICKABLE
                 self.assertEqual(depth, 1 if place == layout.GROUP_BOX else 2)
                 self.assertEqual(role, ROLE_GROUPING if place == layout.GROUP_BOX
-                                 else ROLE_BUTTON if pressable else ROLE_STATIC_TEXT)
+                                 else ROLE_BUTTON if pressable
+                                 else ROLE_PROGRESS_BAR if place == layout.COUNTDOWN
+                                 else ROLE_STATIC_TEXT)
                 self.assertEqual(action, "Press" if pressable else "")
                 if place in layout.SIZES:
                     self.assertEqual((w, h), layout.SIZES[place])
@@ -119,7 +122,7 @@ class OnWindows(unittest.TestCase):
         centre = layout.centre(cell)
         self.assertEqual(game.read("at", str(left + centre[0]), str(top + centre[1])).strip(),
                          captions[cell])
-        game.read("press", " Exit ")  # the caption, as the window has it
+        game.read("press", "Exit")  # the caption's words, as a reader names it
         self.assertEqual(game.ended(), 0)
 
     def test_a_screen_reader_hears_the_first_click_a_move_and_a_turn(self):
