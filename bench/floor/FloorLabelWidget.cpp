@@ -10,6 +10,7 @@ FloorLabelWidget::FloorLabelWidget(FloorLabel& label, QWidget* parent)
 
 void FloorLabelWidget::paintEvent(QPaintEvent* event) {
   if (!label_.Drawn()) return;
+  grid_.Lay(width(), height(), devicePixelRatioF());
   QPainter painter(this);
   canvas_.PaintWith(&painter);
   label_.Paint(canvas_, event->region());

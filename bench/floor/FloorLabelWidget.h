@@ -14,5 +14,6 @@ class FloorLabelWidget : public QWidget {
 
  private:
   const FloorLabel& label_;
-  kit::qt::QtCanvas canvas_{*this};
+  kit::DeviceGrid grid_;  // laid at the widget's size as it paints
+  kit::qt::QtCanvas canvas_{*this, grid_};
 };

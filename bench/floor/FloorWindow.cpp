@@ -58,6 +58,7 @@ void FloorWindow::Place(std::string_view name, const QRect& client) { Label(name
 // the repaint touches, the lowest first.
 void FloorWindow::paintEvent(QPaintEvent* event) {
   repaints_.Drawn();
+  grid_.Lay(width(), height(), devicePixelRatioF());
   QPainter painter(this);
   canvas_.PaintWith(&painter);
   const QRect all = event->rect();

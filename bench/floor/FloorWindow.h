@@ -36,7 +36,8 @@ class FloorWindow : public QWidget {
 
   kit::TColor background_;
   kit::Repaints repaints_;
-  kit::qt::QtCanvas canvas_{*this};
+  kit::DeviceGrid grid_;  // laid at the widget's size as it paints
+  kit::qt::QtCanvas canvas_{*this, grid_};
   std::unique_ptr<FloorLabel> box_;
   std::vector<std::unique_ptr<FloorLabel>> stacked_;  // bottom first
   std::map<std::string, FloorLabel*, std::less<>> labels_;

@@ -20,7 +20,18 @@ QPalette DesignPalette() {
                   mid, ToQColor(clWindowText), Qt::white, Qt::white, face);
 }
 
-QtCanvas::QtCanvas(const QWidget& widget) : widget_(widget) { FontChanged(); }
+QtCanvas::QtCanvas(const QWidget& widget, DeviceGrid& grid) : widget_(widget), grid_(grid) {
+  FontChanged();
+}
+
+QRectF QtCanvas::Logical(const Rect& device) const {
+  const double k = grid_.Scale();
+  return {device.Left / k, device.Top / k, device.Width / k, device.Height / k};
+}
+
+QPointF QtCanvas::Logical(int x, int y) const {
+  return {grid_.X()[x] / grid_.Scale(), grid_.Y()[y] / grid_.Scale()};
+}
 
 void QtCanvas::FontChanged() {
   font_ = widget_.font();
@@ -42,16 +53,18 @@ const QtCanvas::Caption& QtCanvas::LaidOut(const std::string& text) {
 }
 
 void QtCanvas::FillRect(const Rect& rect, TColor color) {
-  if (!rect.Empty()) painter_->fillRect(ToQRect(rect), ToQColor(color));
+  if (rect.Empty()) return;
+  grid_.Note(rect);
+  painter_->fillRect(Logical(grid_.ToDevice(rect)), ToQColor(color));
 }
 
 // A caption that does not fit in clip is clipped to it, as drawText clips it to its box.
 void QtCanvas::DrawText(const Rect& box, const Rect& clip, const std::string& text,
                         TAlignment alignment, TColor color) {
   const Caption& caption = LaidOut(text);
-  const QPoint at(CaptionLeft(box, caption.Width, alignment), box.Top);
-  const QRect within = ToQRect(clip);
-  const bool clipped = !QRectF(within).contains(QRectF(at, caption.Layout.size()));
+  const QPointF at = Logical(CaptionLeft(box, caption.Width, alignment), box.Top);
+  const QRectF within = Logical(grid_.ToDevice(clip));
+  const bool clipped = !within.contains(QRectF(at, caption.Layout.size()));
   if (clipped) {
     painter_->save();
     painter_->setClipRect(within, Qt::IntersectClip);

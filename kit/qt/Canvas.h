@@ -10,14 +10,17 @@
 #include <string>
 
 #include "kit/CaptionCache.h"
+#include "kit/DeviceGrid.h"
 #include "kit/FrontEnd.h"
 
 namespace kit::qt {
 
 // The kit's canvas on a QPainter, in a widget's font, with each caption laid out and measured once.
+// Every edge lies where the window's device grid puts it, so that at a scale that is no whole
+// number every line is still one width.
 class QtCanvas : public Canvas {
  public:
-  explicit QtCanvas(const QWidget& widget);
+  QtCanvas(const QWidget& widget, DeviceGrid& grid);
 
   // Draws with painter until the next call; null between paints.
   void PaintWith(QPainter* painter) { painter_ = painter; }
@@ -37,7 +40,12 @@ class QtCanvas : public Canvas {
   };
   const Caption& LaidOut(const std::string& text);
 
+  // Device pixels in the widget's own, which Qt puts back on the same device pixels.
+  QRectF Logical(const Rect& device) const;
+  QPointF Logical(int x, int y) const;
+
   const QWidget& widget_;
+  DeviceGrid& grid_;
   QFont font_;
   int lineHeight_;
   QPainter* painter_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "kit/LastWords.h"
@@ -137,6 +138,10 @@ class QtReader::WindowItem : public QAccessibleWidget {
   QAccessibleInterface* childAt(int x, int y) const override {
     return reader_ ? reader_->ChildAt(AccessibleTree::Window, x, y) : nullptr;
   }
+  QRect rect() const override {
+    return reader_ ? reader_->OnScreen(reader_->tree_.BoundsOf(AccessibleTree::Window))
+                   : QAccessibleWidget::rect();
+  }
 
  private:
   int Objects() const {
@@ -179,12 +184,18 @@ int QtReader::IndexAmong(int holder, const QAccessibleInterface* child) {
 }
 
 QAccessibleInterface* QtReader::ChildAt(int holder, int x, int y) {
-  const QPoint at = window_.mapFromGlobal(QPoint(x, y));
-  return Item(tree_.ChildAt(holder, at.x(), at.y()));
+  const QPoint origin = Origin();
+  const int column = grid_.X().ClientAt(x - origin.x()), row = grid_.Y().ClientAt(y - origin.y());
+  return Item(tree_.ChildAt(holder, column, row));
+}
+
+QPoint QtReader::Origin() const {
+  const QPointF corner = QPointF(window_.mapToGlobal(QPoint(0, 0))) * grid_.Scale();
+  return {static_cast<int>(std::lround(corner.x())), static_cast<int>(std::lround(corner.y()))};
 }
 
 QRect QtReader::OnScreen(const Rect& bounds) const {
-  return ToQRect(bounds).translated(window_.mapToGlobal(QPoint(0, 0)));
+  return ToQRect(grid_.ToDevice(bounds)).translated(Origin());
 }
 
 // Without a screen reader there is nobody to tell, and even an event that goes nowhere makes Qt
@@ -224,8 +235,8 @@ void QtReader::SelectionChanged(int was, int object) {
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-QtReader::QtReader(QWidget& window, const AccessibleTree& tree, Host& host)
-    : window_(window), tree_(tree), host_(host) {}
+QtReader::QtReader(QWidget& window, const AccessibleTree& tree, Host& host, const DeviceGrid& grid)
+    : window_(window), tree_(tree), host_(host), grid_(grid) {}
 
 QAccessibleInterface* QtReader::StatusBar() const { return nullptr; }
 
@@ -285,10 +296,11 @@ class QtReader::NotificationItem : public Widgetless {
   QtReader& owner_;
 };
 
-QtReader::QtReader(QWidget& window, const AccessibleTree& tree, Host& host)
+QtReader::QtReader(QWidget& window, const AccessibleTree& tree, Host& host, const DeviceGrid& grid)
     : window_(window),
       tree_(tree),
       host_(host),
+      grid_(grid),
       statusBar_(new StatusBarItem(*this)),
       notification_(new NotificationItem(*this)),
       ids_{QAccessible::registerAccessibleInterface(statusBar_),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "kit/AccessibleTree.h"
+#include "kit/DeviceGrid.h"
 
 namespace kit::qt {
 
@@ -20,7 +21,8 @@ namespace kit::qt {
 // in, and its description as it makes its words, which the program's last words learn.
 class QtReader {
  public:
-  QtReader(QWidget& window, const AccessibleTree& tree, Host& host);
+  // The window's objects lie on the screen where its grid puts them.
+  QtReader(QWidget& window, const AccessibleTree& tree, Host& host, const DeviceGrid& grid);
   ~QtReader();
   QtReader(const QtReader&) = delete;
   QtReader& operator=(const QtReader&) = delete;
@@ -50,11 +52,15 @@ class QtReader {
   // The index of child among holder's, or -1; the item holder's child at a point of the screen.
   int IndexAmong(int holder, const QAccessibleInterface* child);
   QAccessibleInterface* ChildAt(int holder, int x, int y);
+  // Client pixels on the screen's own, where a screen reader asks: the window's device pixels from
+  // its corner on the screen.
   QRect OnScreen(const Rect& bounds) const;
+  QPoint Origin() const;
 
   QWidget& window_;
   const AccessibleTree& tree_;
   Host& host_;
+  const DeviceGrid& grid_;
   WindowItem* windowItem_ = nullptr;
   bool closing_ = false;
   std::vector<ObjectItem*> items_;                     // by object

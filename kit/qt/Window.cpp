@@ -5,6 +5,8 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "kit/qt/Keys.h"
@@ -17,6 +19,43 @@ QtWindow::QtWindow(TForm& form, Host& host) : form_(form), host_(host) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setWindowTitle(QString::fromStdString(form_.Caption));
   PlaceFrame();
+  Regrid();
+}
+
+bool QtWindow::Regrid() {
+  const Rect client = form_.ClientArea();
+  return grid_.Lay(client.Width, client.Height, devicePixelRatioF());
+}
+
+QPoint QtWindow::ClientPoint(QPointF at) const {
+  const double k = grid_.Scale();
+  return {grid_.X().ClientAt(static_cast<int>(std::floor(at.x() * k))),
+          grid_.Y().ClientAt(static_cast<int>(std::floor(at.y() * k)))};
+}
+
+// The client pixels that hold the device pixels the widget's pixels cover.
+Rect QtWindow::ClientRect(const QRect& rect) const {
+  const double k = grid_.Scale();
+  const auto first = [](const DeviceAxis& axis, double device) {
+    return std::max(0, axis.ClientAt(static_cast<int>(std::floor(device))));
+  };
+  const auto end = [](const DeviceAxis& axis, double device, int size) {
+    const int last = axis.ClientAt(static_cast<int>(std::ceil(device)) - 1);
+    return last < 0 ? size : last + 1;
+  };
+  const Rect client = form_.ClientArea();
+  const int left = first(grid_.X(), rect.left() * k), top = first(grid_.Y(), rect.top() * k);
+  return {left, top, end(grid_.X(), (rect.left() + rect.width()) * k, client.Width) - left,
+          end(grid_.Y(), (rect.top() + rect.height()) * k, client.Height) - top};
+}
+
+QRect QtWindow::WidgetRect(const Rect& rect) const {
+  const double k = grid_.Scale();
+  const Rect device = grid_.ToDevice(rect);
+  const int left = static_cast<int>(std::floor(device.Left / k));
+  const int top = static_cast<int>(std::floor(device.Top / k));
+  return {left, top, static_cast<int>(std::ceil(device.Right() / k)) - left,
+          static_cast<int>(std::ceil(device.Bottom() / k)) - top};
 }
 
 void QtWindow::InstallFactory() {
@@ -39,7 +78,7 @@ void QtWindow::Show() {
   setFocus();
 }
 
-void QtWindow::Invalidate(const Rect& rect) { update(ToQRect(rect)); }
+void QtWindow::Invalidate(const Rect& rect) { update(WidgetRect(rect)); }
 
 void QtWindow::FormChanged(Aspect aspect) {
   switch (aspect) {
@@ -71,13 +110,17 @@ void QtWindow::Announce(const std::string& message) {
   reader_.Announce(QString::fromStdString(message));
 }
 
+// A line where none was drawn before, or another density, changes the grid: the window is drawn
+// again whole on the new one.
 void QtWindow::paintEvent(QPaintEvent* event) {
+  const bool regridded = Regrid();
   Region region;
-  for (const QRect& rect : event->region()) region.push_back(FromQRect(rect));
+  for (const QRect& rect : event->region()) region.push_back(ClientRect(rect));
   QPainter painter(this);
   canvas_.PaintWith(&painter);
-  form_.Draw(canvas_, region);
+  form_.Draw(canvas_, regridded ? Region{form_.ClientArea()} : region);
   canvas_.PaintWith(nullptr);
+  if (grid_.Relay() || regridded) update();
 }
 
 void QtWindow::changeEvent(QEvent* event) {
@@ -90,7 +133,7 @@ void QtWindow::changeEvent(QEvent* event) {
 
 void QtWindow::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ClientPoint(event->position());
     form_.Press(at.x(), at.y());
   }
 }
@@ -100,7 +143,7 @@ void QtWindow::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event
 
 void QtWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = ClientPoint(event->position());
     form_.Release(at.x(), at.y());
   }
 }

@@ -43,12 +43,20 @@ class QtWindow : public QWidget, public FormView {
 
  private:
   void PlaceFrame();
+  // The grid at the window's density, laid again when it changes; whether it did.
+  bool Regrid();
+  // The client pixel at a point of the widget; the client pixels that a rectangle of it covers,
+  // and the widget's that client pixels cover.
+  QPoint ClientPoint(QPointF at) const;
+  Rect ClientRect(const QRect& rect) const;
+  QRect WidgetRect(const Rect& rect) const;
 
   TForm& form_;
   Host& host_;
-  QtCanvas canvas_{*this};
+  DeviceGrid grid_;
+  QtCanvas canvas_{*this, grid_};
   // Made with the window, so that nothing asked of the window while it goes makes it again.
-  QtReader reader_{*this, form_.Reader(), host_};
+  QtReader reader_{*this, form_.Reader(), host_, grid_};
   int focused_ = AccessibleTree::None, selected_ = AccessibleTree::None;  // as last told
 };
 

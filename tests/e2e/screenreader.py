@@ -97,6 +97,17 @@ class ScreenReader:
                 height=ext.height, showing=showing))
         return found
 
+    @staticmethod
+    def name_at(app, x, y):
+        """The name of the deepest object at a point of the screen, as a screen reader's review
+        of the mouse finds it."""
+        found = ScreenReader.window(app)
+        while True:
+            inner = found.get_accessible_at_point(x, y, Atspi.CoordType.SCREEN)
+            if inner is None or inner == found:
+                return found.get_name()
+            found = inner
+
     def accessibles(self, app):
         """Every accessible of the window below it, in the order of labels(); not the status bar
         that only holds what the window announces, which is no control."""

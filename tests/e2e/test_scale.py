@@ -48,9 +48,19 @@ class Scale(GameTestCase):
         for what, point, colour in SAMPLES:
             with self.subTest(what):
                 self.assertEqual(self.scaled_pixels(image, point), {colour})
-        # Qt gives the accessibility bus unscaled places, so they are taken from its own window.
-        captions = {l.place: l.caption for l in
-                    self.reader.labels(game.app, self.reader.origin(game.app)) if l.showing}
+        # A screen reader finds every control where it is drawn, in the screen's own pixels.
+        origin = self.reader.origin(game.app)
+        self.assertEqual(origin, game.geometry()[:2])
+        labels = [l for l in self.reader.labels(game.app, origin) if l.showing]
+        for l in labels:
+            with self.subTest(caption=l.caption, place=l.place):
+                self.assertEqual(l.place, tuple(SCALE * v for v in (l.place[0] // SCALE, l.place[1] // SCALE)))
+        captions = {(l.left // SCALE, l.top // SCALE): l.caption for l in labels}
+        exit_button = [l for l in labels if l.caption == "Exit"][0]
+        self.assertEqual((exit_button.left, exit_button.top, exit_button.width, exit_button.height),
+                         (*(SCALE * v for v in layout.EXIT), *(SCALE * v for v in layout.SIZES[layout.EXIT])))
+        centre = [o + SCALE * v for o, v in zip(origin, layout.centre(layout.EXIT))]
+        self.assertEqual(self.reader.name_at(game.app, *centre), "Exit", "what lies at Exit's centre")
         for r, row in enumerate(game.board(captions)):
             for c, caption in enumerate(row):
                 with self.subTest(row=r, column=c, caption=caption):
@@ -61,6 +71,57 @@ class Scale(GameTestCase):
         self.assertEqual([image.pixel(SCALE * left + dx, SCALE * (top + 8)) for dx in range(3)],
                          [layout.BLACK, layout.BLACK, layout.SCORE_ORANGE])
         self.assertEnds(game, lambda: game.click_at(*(SCALE * v for v in layout.centre(layout.EXIT))))
+
+
+def black_runs(pixels):
+    """The runs of black pixels along a line, as (start, width)."""
+    runs = []
+    for i, colour in enumerate(pixels):
+        if colour != layout.BLACK:
+            continue
+        if runs and sum(runs[-1]) == i:
+            runs[-1][1] += 1
+        else:
+            runs.append([i, 1])
+    return [tuple(run) for run in runs]
+
+
+class FractionalScales(GameTestCase):
+    """At the scales between, every one-pixel line is one width across the window, and a screen
+    reader finds each control where it is drawn."""
+
+    screen = Scale.screen
+
+    def test_every_line_is_one_width_and_each_control_where_it_is_drawn(self):
+        for scale in (1.25, 1.5, 1.75):
+            with self.subTest(scale=scale):
+                game = self.launch(environment={"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": str(scale)})
+                self.assertEqual(game.geometry()[2:], (round(scale * layout.CLIENT_WIDTH + 0.01),
+                                                       round(scale * layout.CLIENT_HEIGHT + 0.01)))
+                image = game.image()
+                line = max(1, round(scale))
+                # Across the bottom row below its captions, and down the level column beside them;
+                # where two labels overlap, the later one's border is the line between them.
+                across = int((layout.cell(0, 0)[1] + 15.5) * scale)
+                down = int((layout.level(0)[0] + 40.5) * scale)
+                for name, pixels in (
+                        ("across", [image.pixel(x, across) for x in range(int(86 * scale), int(313 * scale))]),
+                        ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
+                    # A black cell is no line; nor is a run cut by either end.
+                    runs = [(start, width) for start, width in black_runs(pixels)
+                            if width < 3 * scale and start > 0 and start + width < len(pixels)]
+                    self.assertGreaterEqual(len(runs), 4, name)
+                    self.assertEqual({width for _, width in runs}, {line}, name)
+                origin = self.reader.origin(game.app)
+                self.assertEqual(origin, game.geometry()[:2])
+                exit_button = [l for l in game.labels() if l.caption == "Exit"][0]
+                left, top = exit_button.left, exit_button.top + exit_button.height // 2
+                right = exit_button.left + exit_button.width - 1
+                self.assertEqual([image.pixel(left, top), image.pixel(right, top)], [layout.BLACK] * 2,
+                                 "Exit's borders where a screen reader finds its edges")
+                centre = (origin[0] + left + exit_button.width // 2, origin[1] + top)
+                self.assertEqual(self.reader.name_at(game.app, *centre), "Exit")
+                self.assertEnds(game, lambda: game.click_at(left + 3, top))
 
 
 if __name__ == "__main__":
