@@ -39,6 +39,14 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// A window where the whole of it lies inside area, a screen's room for windows: where it is, if it
+// does, else moved just enough; one larger than the area lies against its left or top.
+inline Rect KeptInside(Rect window, const Rect& area) {
+  window.Left = std::max(area.Left, std::min(window.Left, area.Right() - window.Width));
+  window.Top = std::max(area.Top, std::min(window.Top, area.Bottom() - window.Height));
+  return window;
+}
+
 // What a window repaints: rectangles that may overlap.
 using Region = std::vector<Rect>;
 

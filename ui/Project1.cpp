@@ -16,4 +16,5 @@ int Project1() {
 
 }  // namespace
 
-const kit::Program kit::TheProgram = {"org.quandrela.Quandrela", "quandrela", Project1};
+const kit::Program kit::TheProgram = {"org.quandrela.Quandrela", "quandrela", QUANDRELA_VERSION,
+                                       Project1};

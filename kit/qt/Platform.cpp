@@ -5,10 +5,14 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "kit/Forms.h"
 #include "kit/WindowFont.h"
@@ -29,12 +33,33 @@ namespace {
 
 QtMessageHandler qtHandler = nullptr;
 
+// What Qt says while it looks for its platform, held until it has one: where it finds none, the
+// game says in one line what is wrong, and Qt's own lines on the way are left out.
+struct Held {
+  QtMsgType Type;
+  const char* Category;
+  QString Message;
+};
+std::vector<Held> held;
+bool opening = true;
+
 // The line ends with the variable that names the display, as the user's environment set it.
 [[noreturn]] void End(const char* what, const char* variable = "DISPLAY") {
   const char* display = std::getenv(variable);
   std::fprintf(stderr, "%s: %s (%s=%s)\n", program_invocation_short_name, what, variable,
                display ? display : "not set");
   std::_Exit(EXIT_FAILURE);
+}
+
+[[noreturn]] void NoPlatform() {
+  const bool missing = std::any_of(held.begin(), held.end(), [](const Held& h) {
+    return h.Message.contains(QLatin1String("Could not find the Qt platform plugin"));
+  });
+  if (missing) End("cannot open a window: Qt has no such platform", "QT_QPA_PLATFORM");
+  if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) {
+    End("cannot open a window: no Wayland compositor could be reached", "WAYLAND_DISPLAY");
+  }
+  End("cannot open a window: no X server could be reached");
 }
 
 void Handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -46,10 +71,13 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
   }
   if (type == QtFatalMsg &&
       message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
-    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland")) {
-      End("cannot open a window: no Wayland compositor could be reached", "WAYLAND_DISPLAY");
-    }
-    End("cannot open a window: no X server could be reached");
+    NoPlatform();
+  }
+  // Said at every start where the variable is unset, which is no fault of the player's.
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  if (opening && context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
+    held.push_back({type, context.category, message});
+    return;
   }
   qtHandler(type, context, message);
 }
@@ -64,6 +92,13 @@ void EndOnDisplayLoss() {
   std::signal(SIGPIPE, SIG_IGN);
   if (QtMessageHandler before = qInstallMessageHandler(Handle); before != Handle)
     qtHandler = before;
+}
+
+void DisplayOpened() {
+  opening = false;
+  for (const Held& h : std::exchange(held, {})) {
+    qtHandler(h.Type, QMessageLogContext(nullptr, 0, nullptr, h.Category), h.Message);
+  }
 }
 
 // Gives the windows the program's icon, every size compiled in under :/icons, right after the
@@ -93,6 +128,7 @@ void QtPlatform::Initialize(Host& host) {
   host_ = &host;
   EndOnDisplayLoss();
   if (!QApplication::instance()) app_ = std::make_unique<QApplication>(argc_, argv_);
+  DisplayOpened();
   QApplication::setFont(WindowFont());
   QtWindow::InstallFactory();
   // Only the main window ends the program, through the form's close.

@@ -49,7 +49,9 @@ class QtPlatform : public Platform {
 // The stand-in for an 8-point, 13-pixel-high sans serif.
 QFont WindowFont();
 
-// Ends the program with one line on standard error once the display is lost.
+// Ends the program with one line on standard error once the display is lost, or where none can be
+// opened; what Qt says on its way to the display is told once it has it (DisplayOpened).
 void EndOnDisplayLoss();
+void DisplayOpened();
 
 }  // namespace kit::qt

@@ -1,10 +1,12 @@
 #include "kit/qt/Window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -65,11 +67,16 @@ void QtWindow::InstallFactory() {
   });
 }
 
-// Left and Top of a form are those of its outer frame, as a window manager places a window.
+// Left and Top of a form are those of its outer frame, as a window manager places a window,
+// kept inside the room for windows of the screen it is on.
 void QtWindow::PlaceFrame() {
-  move(form_.Left, form_.Top);
   const Rect client = form_.ClientArea();
   resize(client.Width, client.Height);
+  const QScreen* screen = QGuiApplication::screenAt(QPoint(form_.Left, form_.Top));
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  const Rect outer{form_.Left, form_.Top, form_.Width, form_.Height};
+  const Rect kept = screen ? KeptInside(outer, FromQRect(screen->availableGeometry())) : outer;
+  move(kept.Left, kept.Top);
 }
 
 void QtWindow::Show() {

@@ -1,5 +1,6 @@
 """The X server going away under the game ends it at once with one clear line on standard error
-and exit code 1: no hang, no busy loop, no core dump. Without an X server at start, the same."""
+and exit code 1: no hang, no busy loop, no core dump. Without an X server at start, or with a
+platform that Qt does not have, the same line alone, nothing of Qt's before it."""
 
 import os
 import re
@@ -20,6 +21,8 @@ LOST = re.compile(r"quandrela: the connection to the X server was lost; the game
                   r"\(DISPLAY=:\d+\)")
 UNREACHABLE = re.compile(r"quandrela: cannot open a window: no X server could be reached "
                          r"\(DISPLAY=:\d+\)")
+NO_PLATFORM = re.compile(r"quandrela: cannot open a window: Qt has no such platform "
+                         r"\(QT_QPA_PLATFORM=nowhere\)")
 EXIT_LIMIT = 5  # seconds from the X server's end to the game's
 
 
@@ -41,9 +44,9 @@ class DisplayLossTest(unittest.TestCase):
         self.addCleanup(self.runtime_dir.cleanup)
         self.addCleanup(lambda: self.display.server.poll() is None and self.display.end(signal.SIGKILL))
 
-    def launch(self, display_name):
+    def launch(self, display_name, **more):
         env = {k: v for k, v in os.environ.items() if k not in FOREIGN_VARIABLES}
-        env.update(DISPLAY=display_name, XDG_RUNTIME_DIR=self.runtime_dir.name)
+        env.update(DISPLAY=display_name, XDG_RUNTIME_DIR=self.runtime_dir.name, **more)
         game = subprocess.Popen([BINARY], env=env, stdin=subprocess.DEVNULL,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
                                 preexec_fn=end_with_parent)
@@ -61,7 +64,7 @@ class DisplayLossTest(unittest.TestCase):
             time.sleep(0.02)
         return x, window
 
-    def assertEndsWith(self, game, message, since):
+    def assertEndsWith(self, game, message, since, alone=False):
         try:
             code = game.wait(timeout=EXIT_LIMIT)
         except subprocess.TimeoutExpired:
@@ -71,6 +74,8 @@ class DisplayLossTest(unittest.TestCase):
         self.assertEqual(code, 1, errors)
         lines = errors.strip().splitlines()
         self.assertTrue(lines and message.fullmatch(lines[-1]), errors)
+        if alone:
+            self.assertEqual(len(lines), 1, errors)
         print(f"ended {seconds:.2f} s after the X server, exit code {code}: {lines[-1]}")
 
     def test_x_server_killed_while_the_game_waits_for_a_first_click(self):
@@ -98,7 +103,11 @@ class DisplayLossTest(unittest.TestCase):
 
     def test_no_x_server_at_start(self):
         game = self.launch(unused_display())
-        self.assertEndsWith(game, UNREACHABLE, time.monotonic())
+        self.assertEndsWith(game, UNREACHABLE, time.monotonic(), alone=True)
+
+    def test_a_platform_that_qt_does_not_have(self):
+        game = self.launch(self.display.name, QT_QPA_PLATFORM="nowhere")
+        self.assertEndsWith(game, NO_PLATFORM, time.monotonic(), alone=True)
 
 
 def unused_display():

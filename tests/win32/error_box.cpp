@@ -34,7 +34,7 @@ class TickingForm : public kit::TForm {
 TickingForm* Form = nullptr;
 
 // Its boxes are titled as the game's are.
-const kit::Program TickingProgram = {"org.quandrela.Ticking", "quandrela", nullptr};
+const kit::Program TickingProgram = {"org.quandrela.Ticking", "quandrela", "", nullptr};
 
 }  // namespace
 
