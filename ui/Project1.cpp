@@ -17,4 +17,4 @@ int Project1() {
 }  // namespace
 
 const kit::Program kit::TheProgram = {"org.quandrela.Quandrela", "quandrela", QUANDRELA_VERSION,
-                                       Project1};
+                                      Project1};
