@@ -55,6 +55,7 @@ class Label:
 
 class ScreenReader:
     def __init__(self):
+        self._watchers = []
         self.announcements = []  # Announcement of every name change heard, in order
         self._unplaced = []  # what was heard from a source that did not say its place in time
         self._listener = None
@@ -138,6 +139,17 @@ class ScreenReader:
         names = [name.lower() for name in ScreenReader.action_names(accessible)]
         if not accessible.do_action(names.index("press")):
             raise AssertionError("the press action was refused")
+
+    def watch(self, *kinds):
+        """From now on, keeps each event of these kinds as (kind, the source's name, its detail),
+        in a list that fills as take_in_events takes them in."""
+        seen = []
+        listener = Atspi.EventListener.new(
+            lambda event: seen.append((event.type, event.source.get_name(), event.detail1)))
+        for kind in kinds:
+            listener.register(kind)
+        self._watchers.append(listener)
+        return seen
 
     def listen(self):
         """From now on, hears every announced change of an accessible's name."""

@@ -59,6 +59,7 @@ class Keys(GameTestCase):
     def test_3_left_moves_and_wraps_from_the_first_column_to_the_last(self):
         game = self.game
         column, score = CLICKED, game.score()
+        selected = self.reader.watch("object:state-changed:selected")
         for expected in (4, 3, 2, 1, 0, 7):
             with self.subTest(to=expected):
                 game.key("Left")
@@ -66,6 +67,11 @@ class Keys(GameTestCase):
                 score = layout.scored(score, self.bottom[expected])
                 self.assertMovedTo(expected, score, left=column)
                 column = expected
+        # A magnifier follows the choice: the cell chosen is selected, the one left is not.
+        self.reader.take_in_events()
+        chosen = [name for _, name, on in selected if on]
+        self.assertEqual(chosen[-1], self.bottom[7], "the last column's cell chosen last")
+        self.assertGreaterEqual(len(chosen), 6)
 
     def test_4_right_wraps_from_the_last_column_to_the_first_and_shift_changes_nothing(self):
         game = self.game
@@ -112,7 +118,11 @@ class Keys(GameTestCase):
 
     def test_6_the_keyboard_alone_reaches_and_presses_continue_pause_and_exit(self):
         game = self.game
+        focused = self.reader.watch("object:state-changed:focused")
         self.tab_to("Continue")
+        self.reader.take_in_events()
+        self.assertEqual([name for _, name, on in focused if on][-1], "Continue",
+                         "a magnifier follows the focus")
         left, top = layout.CONTINUE
         self.assertEqual([game.image().pixel(left + dx, top + 8) for dx in (1, 2)],
                          [layout.WHITE, layout.BLACK], "the focused button wears its ring")

@@ -70,7 +70,10 @@ class Scale(GameTestCase):
         left, top = layout.SCORE
         self.assertEqual([image.pixel(SCALE * left + dx, SCALE * (top + 8)) for dx in range(3)],
                          [layout.BLACK, layout.BLACK, layout.SCORE_ORANGE])
-        self.assertEnds(game, lambda: game.click_at(*(SCALE * v for v in layout.centre(layout.EXIT))))
+        # A reader's review clicks the middle of the place it has for a control, as Orca's flat
+        # review does: it presses Exit.
+        self.assertEnds(game, lambda: game.click_at(exit_button.left + exit_button.width // 2,
+                                                    exit_button.top + exit_button.height // 2))
 
 
 def black_runs(pixels):

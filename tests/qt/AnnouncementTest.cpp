@@ -187,4 +187,27 @@ TEST_F(AnnouncementTest, AWindowThatGoesAfterAMessageLeavesNoItemWithAFamilyGone
   window = nullptr;
 }
 
+// A magnifier and a screen reader follow the keyboard's focus and the choice, which their objects'
+// states hold (their events are proved on the accessibility bus, end to end).
+TEST_F(AnnouncementTest, TheFocusAndTheChoiceAreHeldInTheirObjectsStates) {
+  const kit::AccessibleTree& tree = Form1->Reader();
+  PlaceBottom(3, 9);  // "T"
+  ClickAt({185, 142});
+  PressKey(Qt::Key_Tab);
+  const auto item = [&](const kit::TControl& control) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+    QAccessibleInterface* group = frame->child(0);
+    const int index = tree.IndexOf(tree.NumberOf(control));
+    return group->child(index);
+  };
+  QAccessibleInterface* chosen = item(*Form1->CellLabels[3]);
+  QAccessibleInterface* score = item(*Form1->StaticText48);
+  EXPECT_TRUE(chosen->state().selected);
+  EXPECT_FALSE(chosen->state().focused);
+  EXPECT_TRUE(score->state().focused && score->state().focusable);
+  PressKey(Qt::Key_Left);
+  EXPECT_FALSE(chosen->state().selected) << "the choice moved on";
+  EXPECT_TRUE(item(*Form1->CellLabels[2])->state().selected);
+}
+
 }  // namespace
