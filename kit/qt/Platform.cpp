@@ -73,8 +73,12 @@ void Handle(QtMsgType type, const QMessageLogContext& context, const QString& me
       message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
     NoPlatform();
   }
-  // Said at every start where the variable is unset, which is no fault of the player's.
-  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"))) return;
+  // Said at every start where the runtime folder's variable is unset, or the locale is plain C, of
+  // which Qt makes the best: nothing for the player to mend.
+  if (message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")) ||
+      message.startsWith(QLatin1String("Detected locale \"C\""))) {
+    return;
+  }
   if (opening && context.category && std::strncmp(context.category, "qt.qpa", 6) == 0) {
     held.push_back({type, context.category, message});
     return;
