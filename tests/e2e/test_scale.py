@@ -101,20 +101,27 @@ class FractionalScales(GameTestCase):
                 game = self.launch(environment={"QT_QPA_PLATFORM": "xcb", "QT_SCALE_FACTOR": str(scale)})
                 self.assertEqual(game.geometry()[2:], (round(scale * layout.CLIENT_WIDTH + 0.01),
                                                        round(scale * layout.CLIENT_HEIGHT + 0.01)))
-                image = game.image()
                 line = max(1, round(scale))
-                # Across the bottom row below its captions, and down the level column beside them;
-                # where two labels overlap, the later one's border is the line between them.
-                across = int((layout.cell(0, 0)[1] + 15.5) * scale)
+                # Across the header row below its captions, and down the level column beside them,
+                # where no dealt cell lies; where two labels overlap, the later one's border is the
+                # line between them.
+                across = int((layout.LEVEL_HEADING[1] + 15.5) * scale)
                 down = int((layout.level(0)[0] + 40.5) * scale)
-                for name, pixels in (
-                        ("across", [image.pixel(x, across) for x in range(int(86 * scale), int(313 * scale))]),
-                        ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
-                    # A black cell is no line; nor is a run cut by either end.
-                    runs = [(start, width) for start, width in black_runs(pixels)
-                            if width < 3 * scale and start > 0 and start + width < len(pixels)]
-                    self.assertGreaterEqual(len(runs), 4, name)
-                    self.assertEqual({width for _, width in runs}, {line}, name)
+
+                def lines(image):
+                    found = {}
+                    for name, pixels in (
+                            ("across", [image.pixel(x, across) for x in range(int(12 * scale), int(320 * scale))]),
+                            ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
+                        # A run cut by either end is no line.
+                        found[name] = [width for start, width in black_runs(pixels)
+                                       if start > 0 and start + width < len(pixels)]
+                    return found
+
+                image = game.wait_until(lambda: all(len(w) >= 4 for w in lines(game.image()).values())
+                                        and game.image(), "the window drawn")
+                for name, widths in lines(image).items():
+                    self.assertEqual(set(widths), {line}, name)
                 origin = self.reader.origin(game.app)
                 self.assertEqual(origin, game.geometry()[:2])
                 exit_button = [l for l in game.labels() if l.caption == "Exit"][0]
