@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace kit {
 namespace {
@@ -139,38 +140,43 @@ void AccessibleTree::Order() const {
   const std::vector<Object>& all = Objects();
   const int count = static_cast<int>(all.size());
   std::vector<int> groups;
+  std::vector<Rect> bounds(all.size());
   for (int n = 1; n < count; ++n) {
     if (RoleOf(n) == Role::Grouping) groups.push_back(n);
+    bounds[static_cast<std::size_t>(n)] = BoundsOf(n);
   }
   parents_.assign(all.size(), None);
-  children_.assign(all.size(), {});
+  std::vector<std::vector<int>> children(all.size());
   for (int n = 1; n < count; ++n) {
     const Object& o = all[static_cast<std::size_t>(n)];
     const TControl* control =
         o.Control ? o.Control : meters_[static_cast<std::size_t>(o.Meter)].Parts.front();
     int holder = ReadAs(*control->Parent);
-    const Rect bounds = BoundsOf(n);
+    const Rect& place = bounds[static_cast<std::size_t>(n)];
     long long area = 0;
     // A control inside a group box is drawn only inside it; one on the window is read in the
     // innermost group box whose frame holds it.
     for (std::size_t g = 0; !control->Parent->Parent && g < groups.size(); ++g) {
       const TControl& box = *all[static_cast<std::size_t>(groups[g])].Control;
       if (groups[g] == n || Holds(*control, box)) continue;
-      const Rect frame = BoundsInWindow(box);
-      if (frame.Contains(bounds) && (holder == Window || Area(frame) < area)) {
+      const Rect& frame = bounds[static_cast<std::size_t>(groups[g])];
+      if (frame.Contains(place) && (holder == Window || Area(frame) < area)) {
         holder = groups[g];
         area = Area(frame);
       }
     }
     parents_[static_cast<std::size_t>(n)] = holder;
-    std::vector<int>& siblings = children_[static_cast<std::size_t>(holder)];
-    auto at = siblings.end();
-    while (at != siblings.begin()) {
-      const Rect before = BoundsOf(*(at - 1));
-      if (std::tie(before.Top, before.Left) <= std::tie(bounds.Top, bounds.Left)) break;
-      --at;
+    std::vector<int>& siblings = children[static_cast<std::size_t>(holder)];
+    siblings.push_back(n);
+    for (std::size_t at = siblings.size() - 1; at > 0; --at) {
+      const Rect& before = bounds[static_cast<std::size_t>(siblings[at - 1])];
+      if (std::tie(before.Top, before.Left) <= std::tie(place.Top, place.Left)) break;
+      std::swap(siblings[at - 1], siblings[at]);
     }
-    siblings.insert(at, n);
+  }
+  if (children != children_) {
+    children_ = std::move(children);
+    reordered_ = true;
   }
   orderKnown_ = true;
 }
@@ -241,8 +247,7 @@ AccessibleTree::Changes AccessibleTree::Look() {
     changes.Placed.push_back(n);
   }
   Order();
-  changes.Reordered = children_ != lookedOrder_;
-  if (changes.Reordered) lookedOrder_ = children_;
+  changes.Reordered = std::exchange(reordered_, false);
   return changes;
 }
 

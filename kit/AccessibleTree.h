@@ -76,7 +76,7 @@ class AccessibleTree {
   };
   Changes Look();
 
-  // A control has moved, shown or hidden.
+  // A control has moved.
   void LayoutChanged() { orderKnown_ = false; }
 
  private:
@@ -104,7 +104,7 @@ class AccessibleTree {
   mutable std::vector<int> parents_;
   mutable std::vector<std::vector<int>> children_;
   mutable bool orderKnown_ = false;
-  std::vector<std::vector<int>> lookedOrder_;
+  mutable bool reordered_ = false;  // since the last look
   int focused_ = None;
   int selected_ = None;
 };

@@ -50,6 +50,7 @@ bool DeviceGrid::Lay(int width, int height, double scale) {
   width_ = width;
   height_ = height;
   scale_ = scale;
+  stale_ = true;
   return Relay();
 }
 
@@ -62,10 +63,12 @@ bool DeviceGrid::Note(const Rect& fill) {
   bool fresh = false;
   if (fill.Width == 1) fresh = note(columns_, fill.Left) || fresh;
   if (fill.Height == 1) fresh = note(rows_, fill.Top) || fresh;
+  stale_ = stale_ || fresh;
   return fresh;
 }
 
 bool DeviceGrid::Relay() {
+  if (!std::exchange(stale_, false)) return false;
   DeviceAxis x(width_, scale_, columns_), y(height_, scale_, rows_);
   if (x == x_ && y == y_) return false;
   x_ = std::move(x);

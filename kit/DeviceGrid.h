@@ -48,6 +48,7 @@ class DeviceGrid {
   std::vector<int> columns_, rows_;  // where lines are
   int width_ = 0, height_ = 0;
   double scale_ = 1;
+  bool stale_ = false;  // lines noted, or a size or scale laid, since the axes were made
   DeviceAxis x_, y_;
 };
 

@@ -1,6 +1,7 @@
 #include "kit/web/Reader.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kit::web {
 namespace {
@@ -19,10 +20,11 @@ void WebReader::NameChanged(int object) {
 // The nodes follow the objects' places and visibility as drawn, and their reading order, which
 // only an object that moves can change.
 void WebReader::Follow(PaintStream& stream, const DeviceGrid& grid, bool regridded) {
-  const std::vector<int> order = tree_.ReadingOrder();
   const AccessibleTree::Changes changes = tree_.Look();
-  if (!made_) {
-    made_ = true;
+  const bool fresh = !std::exchange(made_, true);
+  std::vector<int> order;
+  if (fresh || changes.Reordered || regridded) order = tree_.ReadingOrder();
+  if (fresh) {
     for (const int object : order) {
       stream.Node(object, NodeOf(tree_.ParentOf(object)),
                   PageRoles[static_cast<int>(tree_.RoleOf(object))], tree_.NameOf(object),
