@@ -150,12 +150,11 @@
       return Page.room;
     },
 
-    // The window at the largest scale that fits the page. Where a device pixel can be seen (fewer
-    // than two a page pixel), that is a whole number of device pixels a client pixel, so that the
-    // picture is the desktop's at that scale, or the largest fraction below one where none fits;
-    // on a denser screen, the largest that fits. The window lies on whole device pixels. A window
-    // is laid out from the time it is first shown: a window the game keeps hidden costs no
-    // canvas.
+    // The window as large as the page holds it, on whole device pixels, however dense the screen
+    // and however zoomed the page; where a whole number of device pixels a client pixel comes
+    // within a tenth of that, that number, which draws the desktop's picture at that scale. A
+    // window is laid out from the time it is first shown: a window the game keeps hidden costs
+    // no canvas.
     layout: function(w) {
       const win = Page.windows[w];
       if (!win.shown) return;
@@ -165,7 +164,8 @@
       const most = Math.min(room.width / (win.width + frame.left + frame.right),
         room.height / (win.height + frame.top + frame.bottom));
       const ownSize = new URLSearchParams(location.search).get('size') === 'own';
-      let k = ownSize ? Math.min(dpr, most) : (most >= 1 && dpr < 2 ? Math.floor(most) : most);
+      const whole = Math.floor(most);
+      let k = ownSize ? Math.min(dpr, most) : (whole >= 1 && whole >= 0.9 * most ? whole : most);
       if (!(k > 0)) k = 1;
       while (k > 0.1) {
         const f = Page.frameAt(win, k);
@@ -189,7 +189,7 @@
       win.section.style.setProperty('--u', String(k / dpr));
       win.section.style.setProperty('--line', px(f.line));
       win.title.parentElement.style.height = px(f.top - f.line - f.gap);
-      const client = { left: px(f.side - f.line), top: px(f.top - f.line),
+      const client = { left: px(f.side), top: px(f.top),
         width: px(f.clientWidth), height: px(f.clientHeight) };
       Object.assign(win.client.style, client);
       Object.assign(win.canvas.style, { width: client.width, height: client.height });

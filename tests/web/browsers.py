@@ -21,6 +21,9 @@ SITE = os.environ.get("QUANDRELA_SITE", os.path.join(HERE, "..", "..", "build-we
 TIMEOUT = 30  # seconds for a browser to show the page on the bus
 FRAME_LEFT, FRAME_TOP = 4, 23  # the drawn frame around the client area
 OUTER_WIDTH = 395  # the window's width with its frame
+# The browser's window: a page that shows the game's window at twice its size, a whole number of
+# device pixels a pixel, which the page chooses within a tenth of the room.
+WINDOW = (860, 780)
 
 # First runs of Firefox open pages and dialogs of their own; none of them here.
 FIREFOX_PREFERENCES = """
@@ -47,11 +50,13 @@ def pause(seconds):
 def browser_command(name, profile, url):
     if name == "chromium":
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
-                "--no-default-browser-check", "--disable-dev-shm-usage", "--window-size=800,600",
+                "--no-default-browser-check", "--disable-dev-shm-usage",
+                f"--window-size={WINDOW[0]},{WINDOW[1]}",
                 f"--user-data-dir={profile}", url], {}
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         prefs.write(FIREFOX_PREFERENCES)
-    return ["firefox-esr", "--no-remote", "--new-instance", "--profile", profile, url], \
+    return ["firefox-esr", "--no-remote", "--new-instance", "--width", str(WINDOW[0]), "--height",
+            str(WINDOW[1]), "--profile", profile, url], \
         {"GNOME_ACCESSIBILITY": "1"}
 
 
@@ -185,7 +190,7 @@ class Page:
 
     def scale(self):
         """Screen pixels a pixel of the window: the page shows it as large as the browser's
-        window holds it, a whole number of times on this desktop."""
+        window holds it, a whole number of times in a browser's window of this size."""
         return self.window.get_extents(Atspi.CoordType.SCREEN).width // OUTER_WIDTH
 
     def _placed(self, accessible):

@@ -70,7 +70,7 @@ export async function launch(name, { executablePath, ...options } = BROWSERS[nam
 
 // A fresh game in a new page, on the board dealt by the seed, in virtual time unless asked for
 // real time.
-export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 640, height = 480,
+export async function openGame(browser, origin, { seed = 4321, scale = 1, width = 430, height = 480,
   touch = false, realTime = false, query = '', languages = null } = {}) {
   const page = await newPage(browser, { scale, width, height, touch, realTime, languages });
   await page.goto(`${origin}/?seed=${seed}${query}`);
@@ -90,8 +90,9 @@ export async function openGame(browser, origin, { seed = 4321, scale = 1, width 
 
 // A page of the browser (or of a context of it), in virtual time unless asked for real time,
 // before it loads anything; with the player's languages (navigator.languages) where given.
-// At the default size the window fits once, not twice: one device pixel a client pixel.
-export async function newPage(browser, { scale = 1, width = 640, height = 480, touch = false,
+// The default page is a little wider than the window, which shows there at one device pixel a
+// client pixel.
+export async function newPage(browser, { scale = 1, width = 430, height = 480, touch = false,
   realTime = false, languages = null } = {}) {
   const page = await browser.newPage();
   await page.bringToFront();  // a page in the background gets no frames, so draws nothing

@@ -29,9 +29,12 @@ function assertLooksLikeTheDesktop(result, moment) {
 }
 
 // Page sizes in page pixels, with device pixels a page pixel; the first is one device pixel a
-// client pixel, against which the others are measured.
-const PAGE_SIZES = [[640, 480, 1], [320, 480, 1], [320, 480, 2], [390, 844, 3], [844, 390, 3],
-  [800, 600, 1], [1280, 800, 1]];
+// client pixel, against which the others are measured. Among them the commonest phones', and
+// Ctrl + at 150 % on a desktop of 1280 x 800 (853 x 533 page pixels, 1.5 device pixels each).
+const PAGE_SIZES = [[430, 480, 1], [320, 480, 1], [320, 480, 2], [390, 844, 3], [844, 390, 3],
+  [800, 600, 1], [1280, 800, 1], [412, 823, 1.75], [360, 780, 1.5], [700, 500, 1], [853, 533, 1.5]];
+// The window's size with its frame, in client pixels.
+const OUTER = [395, 289];
 
 // The shown controls' places, in the order a sighted player reads the window: the group's title,
 // the message, the header row, the board from level 5 down to level 1 with each row's level
@@ -121,7 +124,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.page.close();
     });
 
-    it('shows the window at the largest scale that fits, on whole device pixels, every line kept', async () => {
+    it('shows the window as large as the page holds it, on whole device pixels, every line kept', async () => {
       let atOne;
       for (const [width, height, scale] of PAGE_SIZES) {
         const where = `${width} x ${height} at ${scale}`;
@@ -137,11 +140,13 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
           && Math.abs(seen.shown[1] - seen.backing[1]) < unit, `${where}: ${seen.backing} shown over ${seen.shown}`);
         assert.ok(seen.outer.right <= width + 0.01 && seen.outer.bottom <= height + 0.01
           && seen.outer.left >= 0 && seen.outer.top >= 0, `${where}: the window at ${JSON.stringify(seen.outer)}`);
-        if (scale < 2 && k >= 1) {
-          assert.ok(Number.isInteger(k) && ((k + 1) * 395 > width * scale || (k + 1) * 289 > height * scale),
-            `${where}: ${k} device pixels a pixel, a whole number and the largest that fits`);
+        // As large as the room holds, but where a whole number of device pixels a pixel comes
+        // within a tenth of that: then that, the desktop's picture.
+        const most = Math.min((width * scale) / OUTER[0], (height * scale) / OUTER[1]);
+        if (Math.floor(most) >= 0.9 * most) {
+          assert.equal(k, Math.floor(most), `${where}: ${k} device pixels a pixel, not the whole number within a tenth of the room`);
         } else {
-          assert.ok(seen.outer.width >= width - 1 || seen.outer.height >= height - 1,
+          assert.ok(seen.outer.width >= 0.98 * width || seen.outer.height >= 0.98 * height,
             `${where}: the window (${seen.outer.width} x ${seen.outer.height}) fills the page one way`);
         }
         // A one-pixel line is as wide everywhere, at least a device pixel, and none is lost: down
@@ -165,7 +170,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
           window.drawnAtResize = [canvas.width, [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data]];
         });
       });
-      await g.page.setViewport({ width: 1280, height: 800 });
+      await g.page.setViewport({ width: 800, height: 600 });
       await g.settle();
       const [width, pixels] = await g.page.evaluate(() => window.drawnAtResize);
       assert.equal(width, 774, 'the window at twice its size');
@@ -277,8 +282,8 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await swipe(await g.at(60, -12), await g.at(160, -10));  // along the title bar
       assert.equal(await g.title(), '4', 'a swipe over the frame');
       const address = await g.page.evaluate(() => [location.href, history.length]);
-      await swipe({ x: 4, y: 300 }, { x: 200, y: 300 });
-      await swipe({ x: 600, y: 20 }, { x: 600, y: 400 });
+      await swipe({ x: 4, y: 460 }, { x: 200, y: 460 });
+      await swipe({ x: 424, y: 20 }, { x: 424, y: 470 });
       assert.equal(await g.title(), '4', 'a swipe beside the window is not the game\'s');
       assert.deepEqual(await g.page.evaluate(() => [location.href, history.length, scrollX, scrollY]),
         [...address, 0, 0]);
