@@ -21,7 +21,9 @@
     room: null,
     errors: [],
     endingError: false,  // the box shown ends the program as it closes
-    alarms: null,
+    alarms: null,  // each alarm's time on the game's clock and its timeout
+    hiddenAt: null,  // while the tab is hidden, when it was hidden
+    hiddenFor: 0,  // how long the tab has been hidden in all, which the game's clock leaves out
 
     // length bytes of UTF-8 from offset, as a string. Captions are short and mostly ASCII, which a
     // decoder takes far longer to read than a plain loop.
@@ -269,8 +271,31 @@
         start = null;
       });
     },
+    // The game's clock: the page's, standing still while the tab is hidden.
+    now: function() {
+      return (Page.hiddenAt === null ? performance.now() : Page.hiddenAt) - Page.hiddenFor;
+    },
+    arm: function(alarm, due) {
+      due.timeout = setTimeout(() => {
+        Page.alarms.delete(alarm);
+        Module._quandrela_wake(alarm);
+      }, Math.ceil(due.at - Page.now()));
+    },
     // Listened for once, as the game starts.
     listen: function() {
+      // A tab the player has left holds the game where it is, and goes on from there on return:
+      // no turn is played unseen.
+      document.addEventListener('visibilitychange', () => {
+        if (document.hidden === (Page.hiddenAt !== null)) return;
+        if (document.hidden) {
+          Page.hiddenAt = performance.now();
+          Page.alarms.forEach((due) => clearTimeout(due.timeout));
+        } else {
+          Page.hiddenFor += performance.now() - Page.hiddenAt;
+          Page.hiddenAt = null;
+          Page.alarms.forEach((due, alarm) => Page.arm(alarm, due));
+        }
+      });
       // Tab takes the focus through the window's buttons, and once past the last or before the
       // first, on to the page and the browser, as it does everywhere.
       window.addEventListener('keydown', (e) => {
@@ -656,24 +681,26 @@
   },
 
   // double page_now(void);
-  // Milliseconds, monotonic.
-  page_now: function() { return performance.now(); },
+  // Milliseconds, monotonic, on the game's clock, which stands still while the tab is hidden.
+  page_now__deps: ['$Page'],
+  page_now: function() { return Page.now(); },
 
   // void page_wake_after(int alarm, double milliseconds);
-  // Calls quandrela_wake(alarm) once the time has passed; a new call replaces the old one.
+  // Calls quandrela_wake(alarm) once that time has passed on the game's clock; a new call
+  // replaces the old one.
   page_wake_after__deps: ['$Page', 'page_cancel_wake'],
   page_wake_after: function(alarm, ms) {
     _page_cancel_wake(alarm);
-    Page.alarms.set(alarm, setTimeout(() => {
-      Page.alarms.delete(alarm);
-      Module._quandrela_wake(alarm);
-    }, Math.ceil(ms)));
+    const due = { at: Page.now() + ms, timeout: null };
+    Page.alarms.set(alarm, due);
+    if (Page.hiddenAt === null) Page.arm(alarm, due);
   },
 
   // void page_cancel_wake(int alarm);
   page_cancel_wake__deps: ['$Page'],
   page_cancel_wake: function(alarm) {
-    clearTimeout(Page.alarms.get(alarm));
+    const due = Page.alarms.get(alarm);
+    if (due) clearTimeout(due.timeout);
     Page.alarms.delete(alarm);
   },
 });

@@ -373,6 +373,31 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.page.close();
     });
 
+    it('holds the game where it is while its tab is hidden, and goes on from there on return', async () => {
+      const g = await game();
+      const hide = (hidden) => g.page.evaluate((to) => {
+        Object.defineProperty(document, 'hidden', { configurable: true, get: () => to });
+        Object.defineProperty(document, 'visibilityState', { configurable: true,
+          get: () => (to ? 'hidden' : 'visible') });
+        document.dispatchEvent(new Event('visibilitychange'));
+      }, hidden);
+      await hide(true);
+      await g.advance(20000);
+      await hide(false);
+      await g.click(185, 142);  // column 3, a game never chosen till now
+      await g.key('ArrowLeft');
+      await g.advance(1000);
+      const [segments, board] = [await segmentsLeft(g), await g.board()];
+      await hide(true);
+      await g.advance(20000);
+      assert.equal(await segmentsLeft(g), segments, 'no tick while hidden');
+      assert.deepEqual(await g.board(), board, 'no turn while hidden');
+      await hide(false);
+      await g.advance(2700);  // the rest of the turn
+      assertLooksLikeTheDesktop(await g.compare('window_after_turn'), 'the turn played on return');
+      await g.page.close();
+    });
+
     it('ticks on time, never early, though the browser holds each timeout back by an eighth of its delay', async () => {
       const g = await game();
       await g.page.evaluate(() => window.__clock.holdBack(1 / 8));
