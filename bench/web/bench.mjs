@@ -269,13 +269,17 @@ const VARIANTS = {
 const KINDS = ['game', 'floor', 'frames'];  // the page, the fair floor, the frames alone
 
 // The floor page under the game's page's security policy, which a player's page must carry and
-// the browser must apply as it loads it.
+// the browser must apply as it loads it, loading the style and the font by the names the page
+// gives them.
 async function floorPage() {
-  const policy = (await readFile(path.join(SITE, 'index.html'), 'utf8'))
-    .match(/<meta http-equiv="Content-Security-Policy"[^>]*>/)?.[0];
+  const index = await readFile(path.join(SITE, 'index.html'), 'utf8');
+  const policy = index.match(/<meta http-equiv="Content-Security-Policy"[^>]*>/)?.[0];
   if (!policy) throw new Error(`no security policy in ${SITE}/index.html`);
+  const named = (file) => `href="/${index.match(new RegExp(`href="(${file}[^"]*)"`))[1]}"`;
   return (await readFile(path.join(here, 'floor.html'), 'utf8'))
-    .replace('<meta charset="utf-8">', (charset) => `${charset}\n${policy}`);
+    .replace('<meta charset="utf-8">', (charset) => `${charset}\n${policy}`)
+    .replace('href="/page.css"', named('page.css'))
+    .replace('href="/QuandrelaSans.woff2"', named('QuandrelaSans.woff2'));
 }
 
 const wanted = process.env.QUANDRELA_BROWSERS?.split(',');

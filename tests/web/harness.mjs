@@ -26,10 +26,13 @@ export const BROWSERS = {
 };
 
 // Serves the site, the desktop's pictures under /fixtures/ and any other folders or files asked
-// for, on the loopback; compressed for a client that takes gzip, as a static host serves it. Each
+// for, on the loopback; compressed for a client that takes gzip, as a static host serves it, and
+// where asked kept fresh in the browser's cache for maxAge seconds, as most hosts have it. Each
 // body is compressed once: compressing it at every request would take the cores the browser runs
-// on while it waits.
-export async function serve({ folders = {}, files = {} } = {}) {
+// on while it waits. files may change as it serves, a new build deployed in place; while
+// site.hanging is set, every request is taken and never answered, as on a connection that has
+// gone silent.
+export async function serve({ folders = {}, files = {}, maxAge = null } = {}) {
   const roots = { ...folders, '/fixtures/': FIXTURES, '/': SITE };
   const compressed = new Map();  // by path: the body and its gzip
   const gzipOf = (key, body) => {
@@ -39,7 +42,9 @@ export async function serve({ folders = {}, files = {} } = {}) {
     compressed.set(key, { body, gzip });
     return gzip;
   };
+  const site = { hanging: false };
   const server = createServer(async (request, response) => {
+    if (site.hanging) return;
     const url = new URL(request.url, 'http://localhost');
     const prefix = Object.keys(roots).find((p) => url.pathname.startsWith(p));
     const name = path.normalize(url.pathname.slice(prefix.length) || 'index.html');
@@ -49,6 +54,7 @@ export async function serve({ folders = {}, files = {} } = {}) {
       const headers = { 'content-type': TYPES[path.extname(name)] || 'application/octet-stream' };
       const gzip = /\bgzip\b/.test(request.headers['accept-encoding'] || '');
       if (gzip) headers['content-encoding'] = 'gzip';
+      if (maxAge !== null) headers['cache-control'] = `max-age=${maxAge}`;
       response.writeHead(200, headers);
       response.end(gzip ? gzipOf(url.pathname, body) : body);
     } catch {
@@ -56,7 +62,7 @@ export async function serve({ folders = {}, files = {} } = {}) {
     }
   });
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, origin: `http://127.0.0.1:${server.address().port}` };
+  return Object.assign(site, { server, origin: `http://127.0.0.1:${server.address().port}` });
 }
 
 export async function launch(name, { executablePath, ...options } = BROWSERS[name]) {

@@ -3,7 +3,8 @@ import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
-import { BROWSERS, launch, newPage, openGame, serve } from './harness.mjs';
+import path from 'node:path';
+import { BROWSERS, SITE, launch, newPage, openGame, serve } from './harness.mjs';
 
 // Cells of the board: the top left corner of row (0 = bottom) and column (0 = left), 30 x 17.
 const cell = (row, column) => [86 + 28 * column, 134 - 16 * row];
@@ -88,6 +89,47 @@ function spokenLanguages() {
     close: document.querySelector('.window .close').getAttribute('aria-label'),
     catalogues: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname)
       .filter((path) => path.startsWith('/locale/')),
+  };
+}
+
+// Runs in the page before it loads: the size of the WebAssembly the page compiles.
+function recordTheBuild() {
+  const streaming = WebAssembly.instantiateStreaming;
+  WebAssembly.instantiateStreaming = (source, imports) => Promise.resolve(source).then((response) => {
+    response.clone().arrayBuffer().then((bytes) => { window.__wasmBytes = bytes.byteLength; });
+    return streaming.call(WebAssembly, response, imports);
+  });
+  const whole = WebAssembly.instantiate;
+  WebAssembly.instantiate = (bytes, imports) => {
+    if (bytes instanceof ArrayBuffer || ArrayBuffer.isView(bytes)) window.__wasmBytes = bytes.byteLength;
+    return whole.call(WebAssembly, bytes, imports);
+  };
+}
+
+// Runs in the page: what of each file of the build the page has, and the build it keeps.
+async function theBuild() {
+  return { css: getComputedStyle(document.getElementById('desk')).getPropertyValue('--build').trim() || null,
+    page: window.__build ?? null, glue: window.__glue ?? null, wasm: window.__wasmBytes,
+    kept: (await caches.keys()).join() };
+}
+
+// The site's files changed as another build changes them: the style, the page's script, the
+// game's script and its WebAssembly (a custom section of 100 bytes more), the page that names
+// them by their contents, and the worker, named for the build.
+async function aNewBuild() {
+  const site = (name) => readFile(path.join(SITE, name));
+  const wasm = await site('quandrela.wasm');
+  const page = String(await site('index.html'))
+    .replace(/((page\.css|page\.js|quandrela\.js|quandrela\.wasm)\?v=)\w+/g, '$1build2');
+  const section = Buffer.concat([Buffer.from([0, 107, 6]), Buffer.from('build2'), Buffer.alloc(100)]);
+  return {
+    '/': Buffer.from(page),
+    '/index.html': Buffer.from(page),
+    '/page.css': Buffer.concat([await site('page.css'), Buffer.from('\n#desk{--build:"2"}\n')]),
+    '/page.js': Buffer.concat([await site('page.js'), Buffer.from('\nwindow.__build = 2;\n')]),
+    '/quandrela.js': Buffer.concat([await site('quandrela.js'), Buffer.from('\nwindow.__glue = 2;\n')]),
+    '/quandrela.wasm': Buffer.concat([wasm, section]),
+    '/sw.js': Buffer.from(String(await site('sw.js')).replace(/quandrela-[0-9a-f]+/, 'quandrela-build2')),
   };
 }
 
@@ -544,6 +586,59 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       assert.equal(await g.title(), '3');
       assert.match(await g.heard(), /^Colonna 3, /);
       await g.page.close();
+    });
+
+    it('takes a new build deployed in place whole at the next load, and plays it offline after', async () => {
+      const files = {};
+      const own = await serve({ files, maxAge: 600 });  // fresh for ten minutes, as hosts keep files
+      // A player's visit: a new tab on the game's address, left open till one build is kept,
+      // the one before it gone.
+      const visit = async (before = '') => {
+        const page = await newPage(browser);
+        try {
+          await page.evaluateOnNewDocument(recordTheBuild);
+          await page.goto(own.origin);
+          await page.waitForFunction(() => window.__wasmBytes !== undefined, { timeout: 20000 });
+          await page.evaluate(() => navigator.serviceWorker.ready);
+          await page.waitForFunction((old) => caches.keys().then((names) => names.length === 1 && names[0] !== old),
+            { timeout: 20000 }, before);
+          return await page.evaluate(theBuild);
+        } finally {
+          await page.close();
+        }
+      };
+      try {
+        const first = await visit();
+        Object.assign(files, await aNewBuild());
+        const second = await visit(first.kept);
+        assert.deepEqual({ ...second, kept: first.kept },
+          { ...first, css: '"2"', page: 2, glue: 2, wasm: first.wasm + 109 }, 'the next visit is the new build, every file of it');
+        own.server.closeAllConnections();
+        await new Promise((done) => own.server.close(done));
+        assert.deepEqual(await visit(), second, 'offline, the new build');
+      } finally {
+        own.server.closeAllConnections();
+        own.server.close();
+      }
+    });
+
+    it('shows the kept game within seconds on a connection that takes requests and never answers', async () => {
+      const own = await serve();
+      const page = await newPage(browser);
+      try {
+        await page.goto(own.origin);
+        await page.evaluate(() => navigator.serviceWorker.ready);  // the build kept whole
+        own.hanging = true;
+        const asked = Date.now();
+        await page.reload({ waitUntil: 'domcontentloaded', timeout: 60000 });
+        await page.waitForFunction(() => document.querySelector('.window')?.hidden === false, { timeout: 60000 });
+        const waited = Date.now() - asked;
+        assert.ok(waited < 10000, `the game shown ${waited} ms after the load was asked for`);
+      } finally {
+        await page.close();
+        own.server.closeAllConnections();
+        own.server.close();
+      }
     });
 
     it('says in the page that a browser too old for the game cannot run it', async () => {

@@ -19,10 +19,14 @@ function keepForOffline() {
   if (window.requestIdleCallback) requestIdleCallback(register); else setTimeout(register);
 }
 
+// The game's files under the names the page preloads them by, which tell each build's apart.
+const preloaded = (name) => document.querySelector(`link[rel=preload][href^="${name}"]`).href;
+
 // The font is loaded from the start, before the page is first laid out, which then needs no
 // other font for the page's heading.
 var Module = {
   fontLoaded: document.fonts.load('1em QuandrelaSans'),
+  locateFile: preloaded,
   cannotRun,
   onWindowShown: keepForOffline,
   onAbort() { cannotRun('The game stopped: this browser could not run it.'); },
@@ -31,7 +35,7 @@ if (typeof WebAssembly !== 'object' || typeof WebAssembly.Tag !== 'function') {
   cannotRun('This browser is too old for the game: it needs WebAssembly with exceptions.');
 } else {
   const game = document.createElement('script');
-  game.src = 'quandrela.js';
+  game.src = preloaded('quandrela.js');
   document.head.append(game);
 }
 
