@@ -228,6 +228,50 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await own.page.close();
     });
 
+    // Only Chromium lets a page be put in a high-contrast scheme, as Windows' puts Chromium and
+    // Edge; Firefox keeps a page's own colours there.
+    it('keeps the window as drawn in a high-contrast scheme, its close box in the scheme\'s colours',
+      { skip: name !== 'chromium' && 'no forced colours to emulate' }, async () => {
+        const g = await game();
+        await g.click(...centre(cell(0, 3)));
+        const cdp = await g.page.createCDPSession();
+        const [box, close] = await g.page.evaluate(() => ['.window', '.window .close'].map((s) => {
+          const r = document.querySelector(s).getBoundingClientRect();
+          return { x: r.left, y: r.top, width: r.width, height: r.height };
+        }));
+        // The window left of the close box, and below the title bar, as pictures.
+        const parts = [{ ...box, width: close.x - box.x }, { ...box, y: close.y + close.height, height: box.y + box.height - close.y - close.height }];
+        const pictures = () => Promise.all(parts.map((clip) => g.page.screenshot({ clip })));
+        const colours = (clip) => g.page.screenshot({ clip, encoding: 'base64' }).then((png) => g.page.evaluate(async (data) => {
+          // Decoded from its bytes: the page's policy loads no image from a data: address.
+          const bytes = Uint8Array.from(atob(data), (ch) => ch.charCodeAt(0));
+          const image = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+          const c = new OffscreenCanvas(image.width, image.height).getContext('2d');
+          c.drawImage(image, 0, 0);
+          const d = c.getImageData(0, 0, image.width, image.height).data;
+          const seen = new Set();
+          for (let i = 0; i < d.length; i += 4) seen.add(`rgb(${d[i]}, ${d[i + 1]}, ${d[i + 2]})`);
+          return [...seen];
+        }, png));
+        const normal = await pictures();
+        await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+        await g.settle();
+        assert.ok(await g.page.evaluate(() => matchMedia('(forced-colors: active)').matches));
+        const forced = await pictures();
+        forced.forEach((picture, i) => assert.ok(picture.equals(normal[i]), `part ${i} of the window as drawn`));
+        const scheme = await g.page.evaluate(() => {
+          const probe = document.body.appendChild(document.createElement('span'));
+          probe.style.cssText = 'forced-color-adjust: none; color: ButtonText; background: ButtonFace';
+          const { color, backgroundColor } = getComputedStyle(probe);
+          probe.remove();
+          return [color, backgroundColor];
+        });
+        assert.notEqual(scheme[0], scheme[1]);
+        const inClose = await colours({ x: close.x + 2, y: close.y + 2, width: close.width - 4, height: close.height - 4 });
+        for (const colour of scheme) assert.ok(inClose.includes(colour), `the close box shows ${colour}: ${inClose.slice(0, 8)}`);
+        await g.page.close();
+      });
+
     it("gives no menu, selection or gesture of the browser's over the window: a right or middle click does nothing and the next left click plays", async () => {
       const g = await game();
       await g.watchDefaults('contextmenu');
