@@ -59,6 +59,9 @@ class TForm : public TWinControl, private Surface {
   const AccessibleTree& Reader() const { return reader_; }
   // Draws every shown control that region covers, in creation order, over the form's colour.
   void Draw(Canvas& canvas, const Region& region);
+  // How the program ended, in the player's words, for a front end that goes on showing the
+  // window's last picture; nothing by default.
+  virtual std::string Outcome() const { return {}; }
 
  private:
   void Changed(TControl& control, Aspect aspect) override;

@@ -20,10 +20,11 @@ struct GameState {
   std::int32_t AppliedCode = 0;      // the code applied last
   std::int32_t LastMovedColumn = 0;  // the column reached by the last arrow move
   std::array<kit::TColor, ColumnCount> SavedColors{};  // bottom cells' backgrounds, last save
-  bool BottomColorsSaved = false;  // SavedColors hold a save, not their start value
-  std::int32_t TickCount = 0;      // ticks in the current turn, 0 to 8 between events
-  std::int32_t Paused = 0;         // Pause pressed and Continue not yet
-  std::int32_t CellIndex = 0;      // running number of the cell being painted
+  bool BottomColorsSaved = false;   // SavedColors hold a save, not their start value
+  std::int32_t TickCount = 0;       // ticks in the current turn, 0 to 8 between events
+  std::int32_t Paused = 0;          // Pause pressed and Continue not yet
+  std::int32_t CellIndex = 0;       // running number of the cell being painted
+  std::int32_t ScoreBeforeEnd = 0;  // the score that an "End" took the place of
 };
 
 }  // namespace rules

@@ -28,6 +28,7 @@ void Game::ApplyChosenCell() {
           controls_.Score->Caption = "0";
           break;
         case EffectKind::End:
+          ScoreBeforeEnd = score;
           controls_.Score->Caption = "End";
           kit::Application->Terminate();  // a request: this routine and its caller run on
           break;

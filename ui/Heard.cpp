@@ -1,5 +1,6 @@
 // What a screen reader user hears of the main window's events: a few words each, in the game's
-// own words, so that a turn is heard as one short line and nothing drowns the next.
+// own words, so that a turn is heard as one short line and nothing drowns the next; and how the
+// game ended, in a sentence.
 #include "kit/Application.h"
 #include "kit/SysUtils.h"
 #include "ui/Quandrela.h"
@@ -38,6 +39,20 @@ std::string TForm1::Words(Heard what) const {
       return Translated("Continue");
   }
   return {};
+}
+
+// Once the game has ended: the score it ended with, and the cell that ended it, if one did.
+std::string TForm1::Outcome() const {
+  using kit::IntToStr, kit::Sentence, kit::Translated;
+  if (Controls.Score->Caption.Get() == "End") {
+    // Translators: shown and read once the game has ended on a cell: the cell's caption as the
+    // window shows it ("End"), which stays as it is, its column (0 to 7) and the score before it.
+    return Sentence(Translated("The game ended on %1$s in column %2$d, with a score of %3$d."),
+                    {ChosenCell(), IntToStr(Game.ChosenColumn), IntToStr(Game.ScoreBeforeEnd)});
+  }
+  // Translators: shown and read once the player has ended the game by Exit or the close box.
+  return Sentence(Translated("You left the game with a score of %1$s."),
+                  {Controls.Score->Caption.Get()});
 }
 
 // The caption of the cell at the bottom of the chosen column, which has just been scored.

@@ -59,6 +59,7 @@ class TForm1 : public kit::TForm, private rules::BoardDisplay {
   void PaintTemplate();
   void RenderBoard() override;
   void HighlightChosen() override;
+  std::string Outcome() const override;
 
   // The 40 cell labels StaticText7 to StaticText46, by CellIndex (8 x row + column).
   std::array<kit::TStaticText*, rules::ColumnCount * rules::VisibleRowCount> CellLabels{};

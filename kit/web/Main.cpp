@@ -43,7 +43,8 @@ const char* quandrela_catalogue_name(const char* languages, int length) {
 }
 
 // The player's words as the page fetched them (none: size 0), and the seed that the page's
-// address asks for, which deals the same boards at every load, for the tests.
+// address asks for, which deals the same boards at every load, for the tests. A start after the
+// program has ended is a new game, as the program starts one.
 void quandrela_start(const char* catalogue, int size, const char* seed, int seed_length) {
   if (Platform) return;
   Platform.emplace(std::string(Text(catalogue, size)));
@@ -121,10 +122,17 @@ const char* quandrela_translate(const char* english, int length) {
   return words.c_str();
 }
 
-// The page's live region holds the last words said, for a screen reader to take when it comes to
-// them; when that is cannot be told, so they are given the while a reader takes to.
+// The page's live region holds the words said, and outlives the window: a screen reader has the
+// last ones once they are there, and the page can end at once.
 void quandrela_words_received() {
-  if (Platform) Platform->Application().Ending().Reached(kit::LastWords::Progress::Received);
+  if (Platform) Platform->Application().Ending().Reached(kit::LastWords::Progress::Heard);
+}
+
+// The program has ended: nothing of it is left, its timers and windows gone, as a program's
+// are once it has exited. The page keeps the last picture it drew.
+void quandrela_end() {
+  Application.reset();
+  Platform.reset();
 }
 
 // The player has closed the box of an error that the program could not go on after.

@@ -18,6 +18,7 @@
     colours: null,  // the few colours the window draws in, as the canvas takes them
     commands: null,  // the drawing stream's commands, by name: the game's codes and lengths
     over: false,
+    words: null,  // the player's catalogue, as each game starts with it
     room: null,
     errors: [],
     endingError: false,  // the box shown ends the program as it closes
@@ -61,11 +62,24 @@
       const font = Module.fontLoaded
         .catch(() => Promise.reject(new Error('The game could not load its font.')));
       Promise.all([font, Page.loadWords()]).then((loaded) => {
-        const words = loaded[1];
-        const seed = new URLSearchParams(location.search).get('seed') || '';
-        Page.withBytes(words || new Uint8Array(0), (at, size) => Page.withText(seed,
-          (text, length) => Module._quandrela_start(at, size, text, length)));
+        Page.words = loaded[1] || new Uint8Array(0);
+        Page.listen();
+        Page.begin();
       }, (why) => Module.cannotRun(why.message));
+    },
+    begin: function() {
+      const seed = new URLSearchParams(location.search).get('seed') || '';
+      Page.withBytes(Page.words, (at, size) => Page.withText(seed,
+        (text, length) => Module._quandrela_start(at, size, text, length)));
+    },
+    // A new game in the same page: the last one's windows go, and the program starts again.
+    again: function() {
+      Page.windows.forEach((win) => win.section.remove());
+      Page.windows = [];
+      Page.over = false;
+      document.getElementById('over').hidden = true;
+      document.getElementById('heard').replaceChildren();
+      Page.begin();
     },
     // The player's words, where the site has their language, fetched before the game starts,
     // which reads them; a catalogue that cannot be had leaves the words in English. A service
@@ -218,7 +232,7 @@
       win.layer.focus({ preventScroll: true });
     },
     reveal: function(win) {
-      win.section.hidden = !(win.shown && win.visible && win.painted) || Page.over;
+      win.section.hidden = !(win.shown && win.visible && win.painted);
       // A window that comes up takes the focus, unless the player has given it to something else
       // already: a screen reader then passes the game's keys on from the start, instead of
       // setting out to read the whole page aloud and keeping the keys for that, which some
@@ -281,7 +295,7 @@
         Module._quandrela_wake(alarm);
       }, Math.ceil(due.at - Page.now()));
     },
-    // Listened for once, as the game starts.
+    // Listened for once, as the page's first game starts.
     listen: function() {
       // A tab the player has left holds the game where it is, and goes on from there on return:
       // no turn is played unseen.
@@ -331,6 +345,7 @@
           Page.focusLayer(Page.windows[w]);
         }
       });
+      document.getElementById('again').addEventListener('click', Page.again);
       const box = document.getElementById('error');
       box.querySelector('button').addEventListener('click', () => box.close());
       box.addEventListener('close', () => {
@@ -498,7 +513,6 @@
     const names = ['area', 'fill', 'text', 'node', 'name', 'order', 'place', 'value', 'focus', 'select'];
     Page.commands = {};
     names.forEach((name, i) => { Page.commands[name] = { code: codes[2 * i], length: codes[2 * i + 1] }; });
-    Page.listen();
   },
 
   // void page_new_window(int window, const char* title, int title_length, int width, int height);
@@ -657,14 +671,17 @@
     Page.nextError();
   },
 
-  // void page_game_over(void);
-  // The game is over: the windows go, and the page offers a new game.
+  // void page_game_over(const char* outcome, int length);
+  // The game is over: its windows stay as they were last drawn, dimmed and out of reach, and the
+  // page says how it ended and offers a new game, which the program then ends for.
   page_game_over__deps: ['$Page'],
-  page_game_over: function() {
+  page_game_over: function(outcome, length) {
     Page.over = true;
-    Page.windows.forEach(Page.reveal);
+    document.getElementById('outcome').textContent = Page.text(HEAPU8, outcome, length);
+    Page.windows.forEach((win) => { win.section.inert = true; });
     document.getElementById('over').hidden = false;
     document.getElementById('again').focus();
+    setTimeout(() => Module._quandrela_end());
   },
 
   // void page_speak(const char* language, int length);
@@ -674,7 +691,7 @@
   page_speak: function(language, length) {
     document.documentElement.lang = Page.text(HEAPU8, language, length).replace('_', '-');
     // Translators: the page's line once the game has ended, and its button that starts another.
-    document.querySelector('#over p').textContent = Page.translated('The game is over.');
+    document.getElementById('over-line').textContent = Page.translated('The game is over.');
     document.getElementById('again').textContent = Page.translated('New game');
     // Translators: the button that closes the page's message box.
     document.querySelector('#error button').textContent = Page.translated('OK');

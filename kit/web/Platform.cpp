@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "kit/Controls.h"
+#include "kit/Forms.h"
 #include "kit/WindowFont.h"
 #include "kit/web/Clock.h"
 #include "kit/web/Page.h"
@@ -21,7 +22,12 @@ std::unique_ptr<FormView> WebPlatform::Realize(TForm& form) {
   return std::make_unique<WebWindow>(windows_, form);
 }
 
-void WebPlatform::QuitLoop() { page_game_over(); }
+// The page goes on showing the window's last picture, with how the game ended.
+void WebPlatform::QuitLoop() {
+  const TForm* main = host_->MainForm();
+  const std::string outcome = main ? main->Outcome() : std::string();
+  page_game_over(outcome.data(), static_cast<int>(outcome.size()));
+}
 
 // Titled by the program's name, as on the desktop.
 void WebPlatform::ShowErrorMessage(const std::string& message, bool endsProgram) {

@@ -140,4 +140,23 @@ TEST_F(HeardTest, TheChosenColumnsBottomCellIsSelectedAsTheChoiceMoves) {
   EXPECT_EQ(platform.WindowOf(*Form1).selected.size(), 4u) << "each change told once";
 }
 
+// How the game ended, for a front end that shows it beside the last picture.
+TEST_F(HeardTest, TheOutcomeNamesTheCellThatEndedTheGameAndTheScoreBeforeIt) {
+  PlaceBottom(6, MinusTen);
+  PlaceNext(6, End);
+  Form1->StaticText13->Click();
+  AdvanceMs(TurnMs);
+  ASSERT_TRUE(application.Terminated());
+  EXPECT_EQ(Score(), "End");
+  EXPECT_EQ(Form1->Outcome(), "The game ended on End in column 6, with a score of 990.");
+}
+
+TEST_F(HeardTest, TheOutcomeOfLeavingIsTheScoreAsItStands) {
+  PlaceBottom(1, PlusFive);
+  Form1->StaticText8->Click();
+  Form1->StaticText62->Click();
+  ASSERT_TRUE(application.Terminated());
+  EXPECT_EQ(Form1->Outcome(), "You left the game with a score of 1005.");
+}
+
 }  // namespace

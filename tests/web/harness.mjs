@@ -153,6 +153,17 @@ export class Game {
 
   defaults(type) { return this.page.evaluate((t) => window.defaults[t], type); }
 
+  // The score as the page's screen readers find it, in its place at (226, 54).
+  score() {
+    return this.page.evaluate(() => {
+      const origin = document.querySelector('.window canvas').getBoundingClientRect();
+      return [...document.querySelectorAll('.window .node')].find((node) => {
+        const r = node.getBoundingClientRect();
+        return Math.round(r.left - origin.left) === 226 && Math.round(r.top - origin.top) === 54;
+      }).textContent;
+    });
+  }
+
   title() { return this.page.evaluate(() => document.title); }
   heard() { return this.page.evaluate(() => document.getElementById('heard').textContent); }
 

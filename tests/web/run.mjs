@@ -532,7 +532,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       assert.equal(await g.heard(), 'Reprendre');
       await g.click(...EXIT);
       await g.advance(3000);
-      assert.deepEqual(await g.page.evaluate(() => [document.querySelector('#over p').textContent,
+      assert.deepEqual(await g.page.evaluate(() => [document.getElementById('over-line').textContent,
         document.getElementById('again').textContent]), ['La partie est terminée.', 'Nouvelle partie']);
       await g.page.close();
     });
@@ -577,7 +577,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.page.close();
     });
 
-    it('ends by Exit, by the close box and by an End, then offers a new game', async () => {
+    it('ends by Exit, by the close box and by an End at once, its last picture kept with how it ended, then starts a new game in the page', async () => {
       for (const end of ['Exit', 'close box', 'End']) {
         let g;
         let endCell;
@@ -588,28 +588,60 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
             if (column >= 0) endCell = column; else await g.page.close();
           }
           assert.ok(endCell !== undefined, 'a board with an End at the bottom');
-          await g.click(...centre(cell(0, endCell)));
-        } else if (end === 'Exit') {
-          g = await game();
-          await g.click(...EXIT);
         } else {
           g = await game();
-          await g.page.click('.window .close');
+          await g.click(...centre(cell(0, 3)));
         }
-        await g.advance(3000);  // the last words' wait
+        const dealt = await g.board();
+        const score = await g.score();
+        const windows = await g.page.evaluate(() => document.querySelectorAll('.window').length);
+        await g.page.evaluate(() => { window.samePage = true; });
+        if (end === 'End') await g.click(...centre(cell(0, endCell)));
+        else if (end === 'Exit') await g.click(...EXIT);
+        else await g.page.click('.window .close');
+        await g.advance(200);  // the page's live region has the last words at once
+        const picture = () => g.page.evaluate(() => {
+          const canvas = document.querySelector('.window canvas');
+          return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.join();
+        });
         const seen = await g.page.evaluate(() => ({
           window: document.querySelector('.window').hidden,
+          inert: document.querySelector('.window').inert,
           over: document.getElementById('over').hidden,
           focused: document.activeElement.id,
+          outcome: document.getElementById('outcome').textContent,
+          alarms: Page.alarms.size,
         }));
-        assert.deepEqual(seen, { window: true, over: false, focused: 'again' }, end);
+        const outcome = end === 'End'
+          ? `The game ended on End in column ${endCell}, with a score of ${score}.`
+          : `You left the game with a score of ${score}.`;
+        assert.deepEqual(seen, { window: false, inert: true, over: false, focused: 'again', outcome, alarms: 0 }, end);
+        // Nothing of the game runs on under its last picture, nor takes a key.
+        const last = await picture();
         await g.page.keyboard.press('a');
-        const title = await g.title();
-        await g.page.evaluate(() => { window.endedGame = true; });
+        await g.advance(8000);
+        assert.notEqual(await g.title(), '65', `${end}: a key after the end`);
+        assert.ok(await picture() === last, `${end}: the last picture as it was`);
+        // A screen reader is told how it ended as it comes to the button, and once (Chromium's
+        // tree is the one open to a test).
+        if (name === 'chromium') {
+          const button = (await g.page.$$('aria/New game[role="button"]'))[0];
+          const snapshot = await g.page.accessibility.snapshot({ root: button });
+          assert.equal(snapshot.description, `The game is over. ${outcome}`, end);
+        }
         await g.page.click('#again');
-        await g.page.waitForFunction(() => !window.endedGame && document.querySelector('.window')
-          && !document.querySelector('.window').hidden, { timeout: 20000 });
-        assert.notEqual(await g.title(), '65', `${end}: nothing runs after the end (title ${title})`);
+        await g.page.waitForFunction(() => document.querySelector('.window:not([hidden])'), { timeout: 20000 });
+        await g.settle();
+        const fresh = await g.page.evaluate(() => ({ samePage: window.samePage === true,
+          windows: document.querySelectorAll('.window').length, over: document.getElementById('over').hidden,
+          title: document.title, heard: document.getElementById('heard').textContent }));
+        assert.deepEqual(fresh, { samePage: true, windows, over: true, title: 'Save_', heard: '' }, end);
+        // The same seed deals the same board; each key and each tick counted once, by the new
+        // game's one listener and one clock.
+        assert.deepEqual(await g.board(), dealt, `${end}: a new game on the seed's board`);
+        await g.click(...centre(cell(0, 3)));
+        await g.key('ArrowRight');
+        assert.equal(await g.title(), '4', end);
         await g.page.close();
       }
     });

@@ -1,7 +1,7 @@
 'use strict';
 // The page's script: it loads the game, whose own side of the page (Page.js) starts it once its
-// font and the player's words are there; it says so where the browser cannot run the game,
-// offers a new game once it is over, and keeps the site for offline play.
+// font and the player's words are there; it says so where the browser cannot run the game, and
+// keeps the site for offline play.
 
 function cannotRun(why) {
   const line = document.getElementById('cannot');
@@ -38,5 +38,3 @@ if (typeof WebAssembly !== 'object' || typeof WebAssembly.Tag !== 'function') {
   game.src = preloaded('quandrela.js');
   document.head.append(game);
 }
-
-document.getElementById('again').addEventListener('click', () => location.reload());
