@@ -142,6 +142,9 @@ class Platform {
   // The form's window, still hidden.
   virtual std::unique_ptr<FormView> Realize(TForm& form) = 0;
   virtual void RunLoop() = 0;
+  // The program is ending; the loop ends once a screen reader has had the last words. A front end
+  // that outlives the program (a page) shows the ending from now on.
+  virtual void LoopEnding() {}
   virtual void QuitLoop() = 0;
   // Shows the message without running a nested loop, so no handler can run inside another. Where
   // the program cannot go on, the loop ends once the player has closed the box.

@@ -42,6 +42,7 @@ void LastWords::Asked() {
 
 void LastWords::EndLoop() {
   if (endBy_) return;
+  platform_.LoopEnding();
   if (progress_ == Progress::Heard) {
     platform_.QuitLoop();
     return;

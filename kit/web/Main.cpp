@@ -122,10 +122,10 @@ const char* quandrela_translate(const char* english, int length) {
   return words.c_str();
 }
 
-// The page's live region holds the words said, and outlives the window: a screen reader has the
-// last ones once they are there, and the page can end at once.
+// The page's live region holds the last words said, for a screen reader to take when it comes to
+// them; when that is cannot be told, so they are given the while a reader takes to.
 void quandrela_words_received() {
-  if (Platform) Platform->Application().Ending().Reached(kit::LastWords::Progress::Heard);
+  if (Platform) Platform->Application().Ending().Reached(kit::LastWords::Progress::Received);
 }
 
 // The program has ended: nothing of it is left, its timers and windows gone, as a program's

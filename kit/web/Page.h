@@ -25,6 +25,7 @@ void page_announce(const char* message, int length);
 void page_show_error(const char* title, int title_length, const char* message, int message_length,
                      int ends_program);
 void page_game_over(const char* outcome, int length);
+void page_quit();
 void page_speak(const char* language, int length);
 double page_now();
 void page_wake_after(int alarm, double milliseconds);

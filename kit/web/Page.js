@@ -354,10 +354,11 @@
       });
     },
 
-    // A paint draws only inside the areas it covers, once the window has a canvas.
+    // A paint draws only inside the areas it covers, once the window has a canvas, and until the
+    // game is over.
     beginPaint: function(win, areas) {
       const ctx = win.ctx;
-      if (!ctx) return false;
+      if (!ctx || Page.over) return false;
       ctx.save();
       ctx.beginPath();
       for (const a of areas) ctx.rect(a[0], a[1], a[2], a[3]);
@@ -673,13 +674,19 @@
 
   // void page_game_over(const char* outcome, int length);
   // The game is over: its windows stay as they were last drawn, dimmed and out of reach, and the
-  // page says how it ended and offers a new game, which the program then ends for.
+  // page says how it ended and offers a new game.
   page_game_over__deps: ['$Page'],
   page_game_over: function(outcome, length) {
     Page.over = true;
     document.getElementById('outcome').textContent = Page.text(HEAPU8, outcome, length);
     Page.windows.forEach((win) => { win.section.inert = true; });
     document.getElementById('over').hidden = false;
+  },
+
+  // void page_quit(void);
+  // A screen reader has had the last words: the focus goes to the new game, which the program
+  // then ends for.
+  page_quit: function() {
     document.getElementById('again').focus();
     setTimeout(() => Module._quandrela_end());
   },

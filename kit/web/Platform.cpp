@@ -22,12 +22,14 @@ std::unique_ptr<FormView> WebPlatform::Realize(TForm& form) {
   return std::make_unique<WebWindow>(windows_, form);
 }
 
-// The page goes on showing the window's last picture, with how the game ended.
-void WebPlatform::QuitLoop() {
+// The page shows the window's last picture at once, with how the game ended.
+void WebPlatform::LoopEnding() {
   const TForm* main = host_->MainForm();
   const std::string outcome = main ? main->Outcome() : std::string();
   page_game_over(outcome.data(), static_cast<int>(outcome.size()));
 }
+
+void WebPlatform::QuitLoop() { page_quit(); }
 
 // Titled by the program's name, as on the desktop.
 void WebPlatform::ShowErrorMessage(const std::string& message, bool endsProgram) {

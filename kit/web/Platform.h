@@ -32,6 +32,7 @@ class WebPlatform : public Platform {
   std::unique_ptr<FormView> Realize(TForm& form) override;
   // The browser's loop is the program's: it goes on handling events once the start-up returns.
   void RunLoop() override {}
+  void LoopEnding() override;
   void QuitLoop() override;
   void ShowErrorMessage(const std::string& message, bool endsProgram) override;
   std::unique_ptr<Scheduler> NewScheduler(std::function<void()> wake) override;

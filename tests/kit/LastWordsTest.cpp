@@ -25,7 +25,19 @@ class LastWordsTest : public ::testing::Test {
 
 TEST_F(LastWordsTest, NothingToldEndsTheLoopAtOnce) {
   words.EndLoop();
+  EXPECT_EQ(platform.endingsShown, 1);
   EXPECT_EQ(platform.quitRequests, 1);
+}
+
+// A front end that outlives the program shows the ending as soon as it comes, before the wait.
+TEST_F(LastWordsTest, TheEndingIsToldOnceAsTheWaitStarts) {
+  words.Told();
+  words.EndLoop();
+  words.EndLoop();
+  EXPECT_EQ(platform.endingsShown, 1);
+  EXPECT_EQ(platform.quitRequests, 0);
+  EXPECT_EQ(MsUntilTheLoopEnds(platform), 300);
+  EXPECT_EQ(platform.endingsShown, 1);
 }
 
 TEST_F(LastWordsTest, EachStepOfTheScreenReaderGivesItAWhileMore) {

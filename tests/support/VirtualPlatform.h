@@ -30,6 +30,7 @@ class VirtualPlatform : public kit::Platform {
     return std::make_unique<VirtualWindow>(form, *this);
   }
   void RunLoop() override { loopRan = true; }
+  void LoopEnding() override { ++endingsShown; }
   void QuitLoop() override { ++quitRequests; }
   void ShowErrorMessage(const std::string& message, bool endsProgram) override {
     errors.push_back(message);
@@ -55,6 +56,7 @@ class VirtualPlatform : public kit::Platform {
   bool screenReader = false;  // a test switches one on
   std::vector<std::string> announced;
   std::string catalogue;  // the player's language, compiled; a test gives one
+  int endingsShown = 0;   // told that the program is ending, once the loop is to end
   int quitRequests = 0;
   // Whether a scheduler can be made and set; a test takes the clock away.
   bool clockWorks = true;

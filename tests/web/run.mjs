@@ -599,7 +599,10 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         if (end === 'End') await g.click(...centre(cell(0, endCell)));
         else if (end === 'Exit') await g.click(...EXIT);
         else await g.page.click('.window .close');
-        await g.advance(200);  // the page's live region has the last words at once
+        await g.advance(0);
+        const shown = await g.page.evaluate(() => !document.getElementById('over').hidden);
+        assert.ok(shown, `${end}: the ending at once`);
+        await g.advance(3000);  // a screen reader's while for the last words, then the focus
         const picture = () => g.page.evaluate(() => {
           const canvas = document.querySelector('.window canvas');
           return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.join();

@@ -9,8 +9,10 @@ import sys
 def shorten(style: str) -> str:
     style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
     style = re.sub(r"\s+", " ", style)
-    # Around these, a space never means anything; around an operator in calc() it does.
-    return re.sub(r" ?([{};,>]) ?", r"\1", style).strip() + "\n"
+    # Around these, and after a colon, a space never means anything here; around an operator in
+    # calc() it does.
+    style = re.sub(r" ?([{};,>]) ?", r"\1", style).replace(": ", ":")
+    return style.strip() + "\n"
 
 
 if __name__ == "__main__":
