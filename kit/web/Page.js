@@ -156,12 +156,14 @@
       return { line, side, top, clientWidth, clientHeight, width: side * 2 + clientWidth,
         height: top + side + clientHeight, gap: Math.round(3 * k) };
     },
-    // The page's room in device pixels, read once until the page's size changes: reading it lays
-    // the page out, which is then done again after each change made since.
+    // The page's room in device pixels, above the line that tells how to play; read once until
+    // the page's size changes: reading it lays the page out, which is then done again after each
+    // change made since.
     roomOf: function(dpr) {
       if (!Page.room) {
+        const help = document.querySelector('#help summary').offsetHeight;
         Page.room = { width: document.documentElement.clientWidth * dpr,
-          height: document.documentElement.clientHeight * dpr };
+          height: (document.documentElement.clientHeight - help) * dpr };
       }
       return Page.room;
     },
@@ -202,6 +204,7 @@
       const px = (device) => device / dpr + 'px';
       Object.assign(win.section.style, { left: px(left), top: px(top), width: px(f.width),
         height: px(f.height) });
+      if (w === 0) document.getElementById('help').style.top = px(top + f.height);
       win.section.style.setProperty('--u', String(k / dpr));
       win.section.style.setProperty('--line', px(f.line));
       win.title.parentElement.style.height = px(f.top - f.line - f.gap);
@@ -496,7 +499,8 @@
       box.showModal();
     },
   },
-  $Page__postset: 'Module.onRuntimeInitialized = Page.start;',
+  // The page's own texts are translated by the game, which the page's script asks through Module.
+  $Page__postset: 'Module.onRuntimeInitialized = Page.start; Module.translated = Page.translated;',
 
   // void page_start(int font_pixels, int frame_left, int frame_top, int frame_right,
   //                 int frame_bottom, const int* commands, int count);

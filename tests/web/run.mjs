@@ -76,7 +76,8 @@ function measureTheWindow() {
   return { left: box.left * k, top: box.top * k, shown: [box.width * k, box.height * k],
     backing: [width, height], down, across,
     outer: { left: outer.left, top: outer.top, right: outer.right, bottom: outer.bottom,
-      width: outer.width, height: outer.height } };
+      width: outer.width, height: outer.height },
+    help: document.querySelector('#help summary').getBoundingClientRect().toJSON() };
 }
 
 // Runs in the page: the language of the page, of its live region and of the window's controls,
@@ -180,15 +181,20 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         assert.ok(near(seen.left) && near(seen.top), `${where}: the canvas at ${seen.left}, ${seen.top}`);
         assert.ok(Math.abs(seen.shown[0] - seen.backing[0]) < unit
           && Math.abs(seen.shown[1] - seen.backing[1]) < unit, `${where}: ${seen.backing} shown over ${seen.shown}`);
-        assert.ok(seen.outer.right <= width + 0.01 && seen.outer.bottom <= height + 0.01
+        // The room is the page above the line that tells how to play, which lies under the window.
+        const room = seen.help.top;
+        assert.ok(seen.help.bottom <= height + 0.01 && seen.outer.bottom <= seen.help.top + 0.01,
+          `${where}: how to play at ${JSON.stringify(seen.help)}, under the window`);
+        assert.ok(seen.outer.right <= width + 0.01 && seen.outer.bottom <= room + 0.01
           && seen.outer.left >= 0 && seen.outer.top >= 0, `${where}: the window at ${JSON.stringify(seen.outer)}`);
         // As large as the room holds, but where a whole number of device pixels a pixel comes
         // within a tenth of that: then that, the desktop's picture.
-        const most = Math.min((width * scale) / OUTER[0], (height * scale) / OUTER[1]);
+        const roomHeight = height - seen.help.height;
+        const most = Math.min((width * scale) / OUTER[0], (roomHeight * scale) / OUTER[1]);
         if (Math.floor(most) >= 0.9 * most) {
           assert.equal(k, Math.floor(most), `${where}: ${k} device pixels a pixel, not the whole number within a tenth of the room`);
         } else {
-          assert.ok(seen.outer.width >= 0.98 * width || seen.outer.height >= 0.98 * height,
+          assert.ok(seen.outer.width >= 0.98 * width || seen.outer.height >= 0.98 * roomHeight,
             `${where}: the window (${seen.outer.width} x ${seen.outer.height}) fills the page one way`);
         }
         // A one-pixel line is as wide everywhere, at least a device pixel, and none is lost: down
@@ -212,7 +218,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
           window.drawnAtResize = [canvas.width, [...canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data]];
         });
       });
-      await g.page.setViewport({ width: 800, height: 600 });
+      await g.page.setViewport({ width: 800, height: 640 });
       await g.settle();
       const [width, pixels] = await g.page.evaluate(() => window.drawnAtResize);
       assert.equal(width, 774, 'the window at twice its size');
@@ -352,6 +358,26 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       await g.key('Tab');
       assert.deepEqual(await g.defaults('keydown'), [true, true, false], 'past Exit, the browser takes the Tab');
       assert.equal(await focused(), null, 'the keyboard has left the window');
+      await g.page.close();
+    });
+
+    it('says under the window how to play and how the keyboard plays, in the player\'s language, never moving the window', async () => {
+      const g = await game({ languages: ['fr-FR'] });
+      await g.page.waitForFunction(() => document.querySelectorAll('#help p').length > 0);
+      const place = () => g.page.evaluate(() => document.querySelector('.window').getBoundingClientRect().toJSON());
+      const before = await place();
+      await g.page.click('#help summary');
+      const help = await g.page.evaluate(() => ({
+        heading: document.querySelector('#help summary').textContent,
+        lines: [...document.querySelectorAll('#help p')].map((p) => p.textContent),
+        top: document.getElementById('help').getBoundingClientRect().top,
+      }));
+      assert.equal(help.heading, 'Comment jouer');
+      assert.ok(help.lines.some((line) => line.includes('Tab') && line.includes('Entrée')), help.lines.join(' | '));
+      assert.ok(help.top >= before.bottom, 'under the window');
+      await g.page.evaluate(() => document.getElementById('help').scrollIntoView());
+      await g.page.evaluate(() => scrollTo(0, 0));
+      assert.deepEqual(await place(), before, 'the window where it was');
       await g.page.close();
     });
 
@@ -720,14 +746,35 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
       }
     });
 
-    it('says in the page that a browser too old for the game cannot run it', async () => {
-      const page = await newPage(browser);
-      await page.evaluateOnNewDocument(() => { delete WebAssembly.Tag; });
-      await page.goto(`${origin}/`);
-      const line = await page.waitForSelector('#cannot:not([hidden])');
-      assert.match(await line.evaluate((p) => p.textContent), /too old/);
-      assert.equal(await page.evaluate(() => document.querySelectorAll('.window').length), 0);
-      await page.close();
+    it('says in the page what kept the game from running, and what to do, with a button that loads the page again', async () => {
+      const broken = async (files) => {
+        const site = await serve(files);
+        return { origin: site.origin, close: () => site.server.close() };
+      };
+      const wasm = await readFile(path.join(SITE, 'quandrela.wasm'));
+      const cases = [
+        ['a browser too old', () => { delete WebAssembly.Tag; }, null, /too old for the game.*Update the browser/],
+        ['WebAssembly turned off', () => { delete window.WebAssembly; }, null, /WebAssembly turned off.*settings/],
+        ['no code of the game', null, { folders: { '/quandrela.wasm': '/nonexistent/' } }, /files could not be loaded/],
+        ['a truncated code', null, { files: { '/quandrela.wasm': wasm.subarray(0, 4000) } }, /files could not be loaded/],
+        ['no script of the game', null, { folders: { '/quandrela.js': '/nonexistent/' } }, /files could not be loaded/],
+      ];
+      for (const [what, before, files, said] of cases) {
+        const page = await newPage(browser);
+        if (before) await page.evaluateOnNewDocument(before);
+        const server = files ? await broken(files) : { origin, close: () => {} };
+        await page.goto(`${server.origin}/`);
+        const box = await page.waitForSelector('#cannot:not([hidden])', { timeout: 20000 });
+        const shown = await box.evaluate((b) => ({ line: b.querySelector('p').textContent,
+          button: b.querySelector('button').textContent, size: parseFloat(getComputedStyle(b).fontSize) }));
+        assert.match(shown.line, said, what);
+        assert.equal(shown.button, 'Load the page again', what);
+        assert.ok(shown.size >= 16, `${what}: readable`);
+        assert.equal(await page.evaluate(() => document.querySelectorAll('.window:not([hidden])').length), 0, what);
+        await Promise.all([page.waitForNavigation(), page.click('#cannot button')]);
+        await page.close();
+        server.close();
+      }
     });
 
     it('holds every control in the accessibility tree, the clickable ones as buttons in place', async () => {

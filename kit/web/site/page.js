@@ -1,20 +1,26 @@
 'use strict';
 // The page's script: it loads the game, whose own side of the page (Page.js) starts it once its
-// font and the player's words are there; it says so where the browser cannot run the game, and
-// keeps the site for offline play.
+// font and the player's words are there; it says so where the browser cannot run the game, tells
+// how to play and keeps the site for offline play.
 
+// What went wrong, in the player's terms, and what to do: the box offers to load the page again.
 function cannotRun(why) {
-  const line = document.getElementById('cannot');
-  line.textContent = why;
-  line.hidden = false;
+  const box = document.getElementById('cannot');
+  box.firstElementChild.textContent = why;
+  box.hidden = false;
 }
+const FILES_MISSING = "The game's files could not be loaded. Check the connection, then load the page again.";
 
-// Offline play is set up once a window has shown and the page is idle: the worker's start and
-// its fetching of the whole site would otherwise hold the first frame back.
-let offlineAsked = false;
-function keepForOffline() {
-  if (offlineAsked || !('serviceWorker' in navigator)) return;
-  offlineAsked = true;
+// How to play, and offline play, come once a window has shown and the page is idle: the worker's
+// start and its fetching of the whole site would otherwise hold the first frame back.
+let shownOnce = false;
+function afterTheFirstFrame() {
+  if (shownOnce) return;
+  shownOnce = true;
+  const help = document.createElement('script');
+  help.src = 'help.js';
+  document.head.append(help);
+  if (!('serviceWorker' in navigator)) return;
   const register = () => navigator.serviceWorker.register('sw.js');
   if (window.requestIdleCallback) requestIdleCallback(register); else setTimeout(register);
 }
@@ -28,13 +34,20 @@ var Module = {
   fontLoaded: document.fonts.load('1em QuandrelaSans'),
   locateFile: preloaded,
   cannotRun,
-  onWindowShown: keepForOffline,
-  onAbort() { cannotRun('The game stopped: this browser could not run it.'); },
+  onWindowShown: afterTheFirstFrame,
+  // Before the window has shown, the game's code could not be had whole.
+  onAbort() {
+    cannotRun(shownOnce ? 'The game stopped on a fault of its own. Load the page again to play.' : FILES_MISSING);
+  },
 };
-if (typeof WebAssembly !== 'object' || typeof WebAssembly.Tag !== 'function') {
-  cannotRun('This browser is too old for the game: it needs WebAssembly with exceptions.');
+if (typeof WebAssembly !== 'object') {
+  cannotRun("This browser has WebAssembly turned off, and the game needs it. Turn it on in the browser's settings, then load the page again.");
+} else if (typeof WebAssembly.Tag !== 'function') {
+  cannotRun('This browser is too old for the game, which needs WebAssembly with exceptions. Update the browser, then load the page again.');
 } else {
   const game = document.createElement('script');
   game.src = preloaded('quandrela.js');
+  game.onerror = () => cannotRun(FILES_MISSING);
   document.head.append(game);
 }
+document.querySelector('#cannot button').addEventListener('click', () => location.reload());
