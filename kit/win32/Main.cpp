@@ -1,7 +1,8 @@
 // Windows' entry: the program on the Win32 platform. When its start-up returns, the loop has
 // ended, and the application destroys the windows before the platform goes. "--seed N" deals the
-// same boards at every start, for the tests.
+// same boards at every start, for the tests; any other argument is ignored.
 #include <cstring>
+#include <optional>
 
 #include "kit/Application.h"
 #include "kit/Program.h"
@@ -19,12 +20,16 @@ int Refused(const wchar_t* why) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], "--seed") == 0) {
-    const auto seed = kit::SeedFrom(argv[2]);
+  // A DLL that the game loads as it runs comes from Windows' own folder only.
+  SetDefaultDllDirectories(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  // What the game does not know (a file dropped on it, a shortcut's arguments, /?) it ignores,
+  // as a Windows program does; only a seed that is no seed is refused.
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--seed") != 0) continue;
+    const auto seed = i + 1 < argc ? kit::SeedFrom(argv[i + 1]) : std::nullopt;
     if (!seed) return Refused(L"The seed must be a whole number of 1 to 15 digits.");
     kit::UseFixedSeed(*seed);
-  } else if (argc != 1) {
-    return Refused(L"usage: quandrela [--seed N]");
+    ++i;
   }
   kit::win32::Win32Platform platform;
   kit::TApplication application(platform);

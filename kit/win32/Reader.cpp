@@ -35,7 +35,24 @@ void Number(VARIANT* out, LONG value) {
 
 template <typename Function>
 Function Find(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+  return module ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(module, name)))
+                : nullptr;
+}
+
+// MSAA's two calls, from Windows' own folder: a DLL of that name beside the exe (a Downloads
+// folder holds anything) never loads. Every DLL the exe imports is one of Windows' known DLLs,
+// which Windows takes from its own folder whatever lies beside the exe.
+struct Msaa {
+  using FromWindow = HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**);
+  using FromObject = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+  HMODULE module = LoadLibraryExW(L"oleacc.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
+  FromWindow accessibleObjectFromWindow = Find<FromWindow>(module, "AccessibleObjectFromWindow");
+  FromObject lresultFromObject = Find<FromObject>(module, "LresultFromObject");
+};
+
+const Msaa& MsaaCalls() {
+  static const Msaa calls;
+  return calls;
 }
 
 }  // namespace
@@ -92,8 +109,10 @@ class Win32Reader::Object final : public IAccessible {
       return Handed(holder, parent);
     }
     // The window's client area lies in the window that Windows describes.
-    return AccessibleObjectFromWindow(reader_->window_, static_cast<DWORD>(OBJID_WINDOW),
-                                      __uuidof(IDispatch), reinterpret_cast<void**>(parent));
+    const auto fromWindow = MsaaCalls().accessibleObjectFromWindow;
+    if (!fromWindow) return E_FAIL;
+    return fromWindow(reader_->window_, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                      reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (!count) return E_POINTER;
@@ -267,7 +286,7 @@ class Win32Reader::Object final : public IAccessible {
 class Win32Reader::Notifications {
  public:
   explicit Notifications(HWND owner) {
-    core_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, 0);
+    core_ = LoadLibraryExW(L"uiautomationcore.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
     if (!core_) return;
     raise_ = Find<RaiseNotification>(core_, "UiaRaiseNotificationEvent");
     return_ = Find<ReturnProvider>(core_, "UiaReturnRawElementProvider");
@@ -416,8 +435,10 @@ LRESULT Win32Reader::Answer(WPARAM wparam, LPARAM lparam) {
   if (static_cast<LONG>(lparam) != static_cast<LONG>(OBJID_CLIENT)) return 0;
   asked_ = true;
   host_.Ending().Asked();
-  return LresultFromObject(__uuidof(IAccessible), wparam,
-                           static_cast<IAccessible*>(&Of(AccessibleTree::Window)));
+  const auto fromObject = MsaaCalls().lresultFromObject;
+  if (!fromObject) return 0;
+  return fromObject(__uuidof(IAccessible), wparam,
+                    static_cast<IAccessible*>(&Of(AccessibleTree::Window)));
 }
 
 void Win32Reader::Tell(DWORD event, int object) {

@@ -17,6 +17,34 @@ constexpr UINT DesignDpi = 96;
 
 int ScaleFor(UINT dpi) { return std::max(1, static_cast<int>((dpi + DesignDpi / 2) / DesignDpi)); }
 
+// Windows 10's calls for a window's own density, looked up as the game runs, so that it starts
+// on Windows 7 and 8.1 too, where the screen's one density stands for every window's.
+template <typename Call>
+Call User32(const char* name) {
+  return reinterpret_cast<Call>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), name)));
+}
+
+UINT DpiOf(HWND hwnd) {
+  static const auto forWindow = User32<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+  if (forWindow) return forWindow(hwnd);
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return static_cast<UINT>(dpi);
+}
+
+// The outer frame round a client area, as Windows draws it at that density.
+void AdjustForDpi(RECT& outer, UINT dpi) {
+  static const auto forDpi =
+      User32<BOOL(WINAPI*)(RECT*, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+  if (forDpi) {
+    forDpi(&outer, Style, FALSE, 0, dpi);
+  } else {
+    AdjustWindowRectEx(&outer, Style, FALSE, 0);
+  }
+}
+
 }  // namespace
 
 void Win32Window::RegisterClass(HINSTANCE instance) {
@@ -37,7 +65,7 @@ Win32Window::Win32Window(TForm& form, Host& host) : form_(form), host_(host) {
   hwnd_ = CreateWindowExW(0, ClassName, Utf16(form_.Caption.Get()).c_str(), Style, form_.Left,
                           form_.Top, form_.Width, form_.Height, nullptr, nullptr,
                           GetModuleHandleW(nullptr), this);
-  scale_ = ScaleFor(GetDpiForWindow(hwnd_));
+  scale_ = ScaleFor(DpiOf(hwnd_));
   reader_ = std::make_unique<Win32Reader>(hwnd_, form_.Reader(), host_);
   reader_->Rescale(scale_);
   PlaceFrame();
@@ -59,7 +87,7 @@ void Win32Window::Show() {
 void Win32Window::PlaceFrame() {
   const Rect client = form_.ClientArea();
   RECT outer{0, 0, client.Width * scale_, client.Height * scale_};
-  AdjustWindowRectExForDpi(&outer, Style, FALSE, 0, GetDpiForWindow(hwnd_));
+  AdjustForDpi(outer, DpiOf(hwnd_));
   SetWindowPos(hwnd_, nullptr, form_.Left * scale_, form_.Top * scale_, outer.right - outer.left,
                outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }

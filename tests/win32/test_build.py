@@ -12,8 +12,10 @@ ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILT = os.path.join(ROOT, "build-windows")
 # The DLLs that come with every Windows: the kernel, the window manager, GDI, the C runtime, COM
 # and its accessibility, and the system's random numbers for the stack protector's canary.
+# Windows' known DLLs, which Windows loads from its own folder only, never from the exe's: a DLL
+# of the same name beside the exe in a Downloads folder is never loaded.
 WINDOWS_OWN = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll",
-               "oleacc.dll", "advapi32.dll"}
+               "advapi32.dll"}
 
 
 def objdump(*arguments):
@@ -27,6 +29,15 @@ class TheWindowsBuild(unittest.TestCase):
         imported = {name.lower() for name in re.findall(r"DLL Name: (\S+)", objdump("-p"))}
         self.assertTrue(imported)
         self.assertLessEqual(imported, WINDOWS_OWN)
+
+    def test_windows_7_sp1_loads_it_and_an_older_windows_refuses_it_itself(self):
+        header = objdump("-p")
+        self.assertRegex(header, r"MajorSubsystemVersion\s+6\n")
+        self.assertRegex(header, r"MinorSubsystemVersion\s+1\n")
+        # Windows 10's calls are looked up as the game runs, never imported.
+        for call in ("GetDpiForWindow", "AdjustWindowRectExForDpi", "AccessibleObjectFromWindow"):
+            with self.subTest(call=call):
+                self.assertNotRegex(header, rf"\b{call}\b")
 
     def test_the_exe_carries_its_icon_version_manifest_and_font(self):
         # The resource directory's top level: one entry for each kind of resource.

@@ -163,31 +163,52 @@ class OnWindows(unittest.TestCase):
         game.click(layout.centre(layout.CONTINUE))
         game.wait_until(lambda: "Reprendre" in listener.heard(), "Reprendre")
 
-    def test_where_windows_has_ui_automations_notification_the_words_go_there(self):
-        # The game beside a uiautomationcore.dll that has the notification, and writes it down.
-        folder = self.folder("quandrela-notifications-")
-        exe = shutil.copy(EXE, folder)
-        shutil.copy(NOTIFICATIONS, folder)
-        log = os.path.join(folder, "notifications.txt")
-        game = WindowsGame(self.wine, PICTURED_SEED, exe=exe, environment={
-            "QUANDRELA_NOTIFICATIONS": "Z:" + log,
-            "WINEDLLOVERRIDES": self.wine.environment["WINEDLLOVERRIDES"] + ";uiautomationcore=n"})
-        self.addCleanup(game.close)
-        listener = self.listener(game)
-        board = game.captions()
-        game.click(layout.centre(layout.cell(0, 3)))
+    def test_the_words_go_to_ui_automations_notification_from_windows_own_folder_only(self):
+        # A uiautomationcore.dll that has the notification and writes it down, loaded first where
+        # Wine is told to: beside the exe, as in a Downloads folder, it never runs, and the words
+        # are the window's value; in Windows' own folder, they go to the notification.
+        system32 = os.path.join(self.wine.environment["WINEPREFIX"], "drive_c", "windows",
+                                "system32")
+        for beside in (True, False):
+            with self.subTest(where="beside the exe" if beside else "in Windows' own folder"):
+                folder = self.folder("quandrela-notifications-")
+                exe = shutil.copy(EXE, folder)
+                if beside:
+                    shutil.copy(NOTIFICATIONS, folder)
+                else:
+                    kept = os.path.join(folder, "wine-uiautomationcore.dll")
+                    installed = os.path.join(system32, "uiautomationcore.dll")
+                    shutil.copy(installed, kept)
+                    shutil.copy(NOTIFICATIONS, installed)
+                    self.addCleanup(shutil.copy, kept, installed)
+                log = os.path.join(folder, "notifications.txt")
+                game = WindowsGame(self.wine, PICTURED_SEED, exe=exe, environment={
+                    "QUANDRELA_NOTIFICATIONS": "Z:" + log,
+                    "WINEDLLOVERRIDES": self.wine.environment["WINEDLLOVERRIDES"]
+                    + ";uiautomationcore=n"})
+                self.addCleanup(game.close)
+                listener = self.listener(game)
+                board = game.captions()
+                game.click(layout.centre(layout.cell(0, 3)))
+                words = re.escape(f"Column 3, {board[layout.cell(0, 3)]}, score ") + r"-?\d+$"
 
-        def notified():
-            if not os.path.exists(log):
-                return []
-            with open(log, encoding="utf-8") as file:
-                return file.read().splitlines()
-        said = game.wait_until(notified, "a notification")
-        # An action completed, important, superseding the one before.
-        self.assertRegex(said[0], "^2\t1\t" + re.escape(f"Column 3, {board[layout.cell(0, 3)]}, score ")
-                         + r"-?\d+$")
-        self.assertEqual([w for w in listener.heard() if w.startswith("Column")], [],
-                         "the words are said once, not also as the window's value")
+                def notified():
+                    if not os.path.exists(log):
+                        return []
+                    with open(log, encoding="utf-8") as file:
+                        return file.read().splitlines()
+                if beside:
+                    said = game.wait_until(lambda: [w for w in listener.heard()
+                                                    if w.startswith("Column")], "the words")
+                    self.assertRegex(said[0], words)
+                    self.assertFalse(os.path.exists(log), "the DLL beside the exe ran")
+                else:
+                    said = game.wait_until(notified, "a notification")
+                    # An action completed, important, superseding the one before.
+                    self.assertRegex(said[0], "^2\t1\t" + words)
+                    self.assertEqual([w for w in listener.heard() if w.startswith("Column")], [],
+                                     "the words are said once, not also as the window's value")
+                game.close()
 
     def test_an_end_reached_by_a_move_ends_the_program_with_exit_code_0(self):
         game = self.game(seed=END_ABOVE_THE_BOTTOM_SEED)
