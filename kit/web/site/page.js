@@ -11,18 +11,19 @@ function cannotRun(why) {
 }
 const FILES_MISSING = "The game's files could not be loaded. Check the connection, then load the page again.";
 
-// How to play, and offline play, come once a window has shown and the page is idle: the worker's
-// start and its fetching of the whole site would otherwise hold the first frame back.
+// How to play, and offline play, come once a window has shown and the page is idle: its script,
+// the worker's start and its fetching of the whole site would otherwise hold the first frame back.
 let shownOnce = false;
 function afterTheFirstFrame() {
   if (shownOnce) return;
   shownOnce = true;
-  const help = document.createElement('script');
-  help.src = 'help.js';
-  document.head.append(help);
-  if (!('serviceWorker' in navigator)) return;
-  const register = () => navigator.serviceWorker.register('sw.js');
-  if (window.requestIdleCallback) requestIdleCallback(register); else setTimeout(register);
+  const idle = () => {
+    const help = document.createElement('script');
+    help.src = 'help.js';
+    document.head.append(help);
+    if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+  };
+  if (window.requestIdleCallback) requestIdleCallback(idle); else setTimeout(idle);
 }
 
 // The game's files under the names the page preloads them by, which tell each build's apart.
