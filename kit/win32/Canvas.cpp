@@ -1,5 +1,7 @@
 #include "kit/win32/Canvas.h"
 
+#include <cmath>
+
 #include "kit/DesignPalette.h"
 #include "kit/WindowFont.h"
 #include "kit/win32/Utf16.h"
@@ -12,17 +14,19 @@ COLORREF ToColorRef(TColor color) {
   return RGB(RedOf(drawn), GreenOf(drawn), BlueOf(drawn));
 }
 
-HFONT WindowFontAt(int scale) {
+HFONT WindowFontOf(int pixels) {
   // A negative height is the font's size in pixels, as the other front ends give it.
-  return CreateFontW(-WindowFontPixels * scale, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
-                     DEFAULT_CHARSET, OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+  return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_SWISS, Utf16(WindowFontFamily).c_str());
 }
 
 }  // namespace
 
-Win32Canvas::Win32Canvas()
-    : measuring_(CreateCompatibleDC(nullptr)), measuringFont_(WindowFontAt(1)) {
+Win32Canvas::Win32Canvas(DeviceGrid& grid)
+    : grid_(grid),
+      measuring_(CreateCompatibleDC(nullptr)),
+      measuringFont_(WindowFontOf(WindowFontPixels)) {
   SelectObject(measuring_, measuringFont_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(measuring_, &metrics);
@@ -35,23 +39,26 @@ Win32Canvas::~Win32Canvas() {
   if (scaledFont_) DeleteObject(scaledFont_);
 }
 
-void Win32Canvas::PaintOn(HDC dc, int scale) {
-  dc_ = dc;
-  scale_ = scale;
-}
-
-HFONT Win32Canvas::FontAt(int scale) {
-  if (scale == 1) return measuringFont_;
-  if (scaledFontScale_ != scale) {
+// The window font at the grid's scale, made again only for another size.
+HFONT Win32Canvas::ScaledFont() {
+  const int pixels = static_cast<int>(std::lround(WindowFontPixels * grid_.Scale()));
+  if (pixels == WindowFontPixels) return measuringFont_;
+  if (scaledFontPixels_ != pixels) {
     if (scaledFont_) DeleteObject(scaledFont_);
-    scaledFont_ = WindowFontAt(scale);
-    scaledFontScale_ = scale;
+    scaledFont_ = WindowFontOf(pixels);
+    scaledFontPixels_ = pixels;
   }
   return scaledFont_;
 }
 
+// A caption wider than its box starts left of the client area, at the scale from its edge.
+int Win32Canvas::OnDeviceX(int x) const {
+  return x < 0 ? static_cast<int>(std::lround(x * grid_.Scale())) : grid_.X()[x];
+}
+
 RECT Win32Canvas::OnDevice(const Rect& rect) const {
-  return {rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_, rect.Bottom() * scale_};
+  const Rect device = grid_.ToDevice(rect);
+  return {device.Left, device.Top, device.Right(), device.Bottom()};
 }
 
 const Win32Canvas::Caption& Win32Canvas::Shaped(const std::string& text) {
@@ -65,6 +72,7 @@ const Win32Canvas::Caption& Win32Canvas::Shaped(const std::string& text) {
 
 void Win32Canvas::FillRect(const Rect& rect, TColor color) {
   if (rect.Empty()) return;
+  grid_.Note(rect);
   const RECT area = OnDevice(rect);
   SetDCBrushColor(dc_, ToColorRef(color));
   ::FillRect(dc_, &area, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
@@ -79,11 +87,11 @@ void Win32Canvas::DrawText(const Rect& box, const Rect& clip, const std::string&
   const int saved = SaveDC(dc_);
   const RECT within = OnDevice(clip);
   IntersectClipRect(dc_, within.left, within.top, within.right, within.bottom);
-  SelectObject(dc_, FontAt(scale_));
+  SelectObject(dc_, ScaledFont());
   SetBkMode(dc_, TRANSPARENT);
   SetTextColor(dc_, ToColorRef(color));
   SetTextAlign(dc_, TA_LEFT | TA_TOP | TA_NOUPDATECP);
-  TextOutW(dc_, left * scale_, box.Top * scale_, caption.Text.c_str(),
+  TextOutW(dc_, OnDeviceX(left), grid_.Y()[box.Top], caption.Text.c_str(),
            static_cast<int>(caption.Text.size()));
   RestoreDC(dc_, saved);
 }

@@ -3,23 +3,25 @@
 #include <string>
 
 #include "kit/CaptionCache.h"
+#include "kit/DeviceGrid.h"
 #include "kit/FrontEnd.h"
 #include "kit/win32/Windows.h"
 
 namespace kit::win32 {
 
-// The kit's canvas on a GDI device context, at a scale of device pixels a client pixel: the
-// window's picture at 96 dots an inch, drawn larger on a denser screen. It measures the window
-// font at any time, at client pixels, in a device context of its own.
+// The kit's canvas on a GDI device context, on the window's device grid: the window's picture at
+// 96 dots an inch, drawn larger on a denser screen, every edge where the grid puts it and the text
+// at the scaled size. It measures the window font at any time, at client pixels, in a device
+// context of its own.
 class Win32Canvas : public Canvas {
  public:
-  Win32Canvas();
+  explicit Win32Canvas(DeviceGrid& grid);
   ~Win32Canvas() override;
   Win32Canvas(const Win32Canvas&) = delete;
   Win32Canvas& operator=(const Win32Canvas&) = delete;
 
-  // Draws on dc until the next call, at scale; null between paints.
-  void PaintOn(HDC dc, int scale);
+  // Draws on dc until the next call; null between paints.
+  void PaintOn(HDC dc) { dc_ = dc; }
 
   void FillRect(const Rect& rect, TColor color) override;
   void DrawText(const Rect& box, const Rect& clip, const std::string& text, TAlignment alignment,
@@ -33,16 +35,17 @@ class Win32Canvas : public Canvas {
     int Width;
   };
   const Caption& Shaped(const std::string& text);
-  HFONT FontAt(int scale);
+  HFONT ScaledFont();
   RECT OnDevice(const Rect& rect) const;
+  int OnDeviceX(int x) const;
 
+  DeviceGrid& grid_;
   HDC measuring_;
   HFONT measuringFont_;
   int lineHeight_;
   HDC dc_ = nullptr;
-  int scale_ = 1;
   HFONT scaledFont_ = nullptr;
-  int scaledFontScale_ = 0;
+  int scaledFontPixels_ = 0;
   CaptionCache<Caption> captions_;
 };
 

@@ -409,10 +409,12 @@ class Win32Reader::Notifications {
   Provider* provider_ = nullptr;
 };
 
-Win32Reader::Win32Reader(HWND window, const AccessibleTree& tree, Host& host)
+Win32Reader::Win32Reader(HWND window, const AccessibleTree& tree, Host& host,
+                         const DeviceGrid& grid)
     : window_(window),
       tree_(tree),
       host_(host),
+      grid_(grid),
       notifications_(std::make_unique<Notifications>(window)) {}
 
 // A reader may hold on to an object after the window has gone: it is told so from then on.
@@ -459,14 +461,15 @@ RECT Win32Reader::OnScreen(int object) const {
   const Rect bounds = tree_.BoundsOf(object);
   POINT origin{0, 0};
   ClientToScreen(window_, &origin);
-  return {origin.x + bounds.Left * scale_, origin.y + bounds.Top * scale_,
-          origin.x + bounds.Right() * scale_, origin.y + bounds.Bottom() * scale_};
+  const Rect device = grid_.ToDevice(bounds);
+  return {origin.x + device.Left, origin.y + device.Top, origin.x + device.Right(),
+          origin.y + device.Bottom()};
 }
 
 POINT Win32Reader::ToClient(LONG x, LONG y) const {
   POINT at{x, y};
   ScreenToClient(window_, &at);
-  return {at.x / scale_, at.y / scale_};
+  return {grid_.X().ClientAt(at.x), grid_.Y().ClientAt(at.y)};
 }
 
 }  // namespace kit::win32

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/AccessibleTree.h"
+#include "kit/DeviceGrid.h"
 
 namespace kit::win32 {
 
@@ -18,7 +19,8 @@ namespace kit::win32 {
 // reader says as it changes on the object with the focus.
 class Win32Reader {
  public:
-  Win32Reader(HWND window, const AccessibleTree& tree, Host& host);
+  // grid: where the window's client pixels lie on the screen's.
+  Win32Reader(HWND window, const AccessibleTree& tree, Host& host, const DeviceGrid& grid);
   ~Win32Reader();
   Win32Reader(const Win32Reader&) = delete;
   Win32Reader& operator=(const Win32Reader&) = delete;
@@ -31,8 +33,6 @@ class Win32Reader {
   void FocusChanged(int object) { Tell(EVENT_OBJECT_FOCUS, object); }
   void SelectionChanged(int object) { Tell(EVENT_OBJECT_SELECTION, object); }
   void Announce(const std::string& message);
-  // The window is drawn at a new scale, device pixels a client pixel.
-  void Rescale(int scale) { scale_ = scale; }
   // A screen reader has asked the window for its objects, as every reader does.
   bool Asked() const { return asked_; }
 
@@ -49,7 +49,7 @@ class Win32Reader {
   HWND window_;
   const AccessibleTree& tree_;
   Host& host_;
-  int scale_ = 1;
+  const DeviceGrid& grid_;
   bool asked_ = false;
   std::vector<Object*> objects_;  // by object, as made
   std::wstring lastSaid_;

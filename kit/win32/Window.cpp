@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "kit/win32/Keys.h"
 #include "kit/win32/Utf16.h"
@@ -15,7 +16,7 @@ constexpr wchar_t ClassName[] = L"Quandrela";
 constexpr DWORD Style = WS_OVERLAPPEDWINDOW;
 constexpr UINT DesignDpi = 96;
 
-int ScaleFor(UINT dpi) { return std::max(1, static_cast<int>((dpi + DesignDpi / 2) / DesignDpi)); }
+double ScaleAt(UINT dpi) { return static_cast<double>(dpi) / DesignDpi; }
 
 // Windows 10's calls for a window's own density, looked up as the game runs, so that it starts
 // on Windows 7 and 8.1 too, where the screen's one density stands for every window's.
@@ -65,9 +66,9 @@ Win32Window::Win32Window(TForm& form, Host& host) : form_(form), host_(host) {
   hwnd_ = CreateWindowExW(0, ClassName, Utf16(form_.Caption.Get()).c_str(), Style, form_.Left,
                           form_.Top, form_.Width, form_.Height, nullptr, nullptr,
                           GetModuleHandleW(nullptr), this);
-  scale_ = ScaleFor(DpiOf(hwnd_));
-  reader_ = std::make_unique<Win32Reader>(hwnd_, form_.Reader(), host_);
-  reader_->Rescale(scale_);
+  const Rect client = form_.ClientArea();
+  grid_.Lay(client.Width, client.Height, ScaleAt(DpiOf(hwnd_)));
+  reader_ = std::make_unique<Win32Reader>(hwnd_, form_.Reader(), host_, grid_);
   PlaceFrame();
 }
 
@@ -82,19 +83,59 @@ void Win32Window::Show() {
   SetForegroundWindow(hwnd_);
 }
 
-// Left and Top of a form are those of its outer frame; its client area, drawn larger on a denser
-// screen, has the screen's own frame round it.
+SIZE Win32Window::OuterSize(UINT dpi) const {
+  const Rect client = form_.ClientArea();
+  const double scale = ScaleAt(dpi);
+  RECT outer{0, 0, DeviceAxis(client.Width, scale, {}).Size(),
+             DeviceAxis(client.Height, scale, {}).Size()};
+  AdjustForDpi(outer, dpi);
+  return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+// Left and Top of a form are those of its outer frame, at the screen's scale; its client area,
+// drawn larger on a denser screen, has the screen's own frame round it. Where the whole window
+// does not fit in the room for windows of the screen it is on, it is moved just enough.
 void Win32Window::PlaceFrame() {
   const Rect client = form_.ClientArea();
-  RECT outer{0, 0, client.Width * scale_, client.Height * scale_};
-  AdjustForDpi(outer, DpiOf(hwnd_));
-  SetWindowPos(hwnd_, nullptr, form_.Left * scale_, form_.Top * scale_, outer.right - outer.left,
-               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  grid_.Lay(client.Width, client.Height, grid_.Scale());
+  const SIZE outer = OuterSize(DpiOf(hwnd_));
+  const double scale = grid_.Scale();
+  const POINT designed{static_cast<LONG>(std::lround(form_.Left * scale)),
+                       static_cast<LONG>(std::lround(form_.Top * scale))};
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  Rect place{designed.x, designed.y, outer.cx, outer.cy};
+  if (GetMonitorInfoW(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), &screen)) {
+    const RECT& work = screen.rcWork;
+    place =
+        KeptInside(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  }
+  SetWindowPos(hwnd_, nullptr, place.Left, place.Top, place.Width, place.Height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// After a change of the screens, a window left outside the room for windows is brought back in.
+void Win32Window::KeepOnScreen() {
+  RECT outer;
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  if (!GetWindowRect(hwnd_, &outer) ||
+      !GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &screen)) {
+    return;
+  }
+  const RECT& work = screen.rcWork;
+  const Rect was{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
+  const Rect kept =
+      KeptInside(was, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  if (kept.Left != was.Left || kept.Top != was.Top) {
+    SetWindowPos(hwnd_, nullptr, kept.Left, kept.Top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void Win32Window::Invalidate(const Rect& rect) {
-  const RECT area{rect.Left * scale_, rect.Top * scale_, rect.Right() * scale_,
-                  rect.Bottom() * scale_};
+  const Rect device = grid_.ToDevice(rect);
+  const RECT area{device.Left, device.Top, device.Right(), device.Bottom()};
   InvalidateRect(hwnd_, &area, FALSE);
 }
 
@@ -128,11 +169,18 @@ void Win32Window::Paint() {
       auto* rects = reinterpret_cast<RGNDATA*>(data.data());
       if (size && GetRegionData(due, size, rects)) {
         const RECT* r = reinterpret_cast<const RECT*>(rects->Buffer);
+        const Rect client = form_.ClientArea();
+        // The client pixel that holds a device pixel, or the edge beyond the window.
+        const auto at = [](const DeviceAxis& axis, LONG device, int beyond) {
+          const int found = axis.ClientAt(device);
+          return found < 0 ? beyond : found;
+        };
         for (DWORD i = 0; i < rects->rdh.nCount; ++i) {
           // Client pixels that cover the device pixels due.
-          const int left = r[i].left / scale_, top = r[i].top / scale_;
-          const int right = (r[i].right + scale_ - 1) / scale_;
-          const int bottom = (r[i].bottom + scale_ - 1) / scale_;
+          const int left = at(grid_.X(), r[i].left, client.Width);
+          const int top = at(grid_.Y(), r[i].top, client.Height);
+          const int right = at(grid_.X(), r[i].right - 1, client.Width - 1) + 1;
+          const int bottom = at(grid_.Y(), r[i].bottom - 1, client.Height - 1) + 1;
           region.push_back({left, top, right - left, bottom - top});
         }
       }
@@ -145,9 +193,9 @@ void Win32Window::Paint() {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, std::max<LONG>(client.right, 1),
                                           std::max<LONG>(client.bottom, 1));
   HGDIOBJ old = SelectObject(buffer, bitmap);
-  canvas_.PaintOn(buffer, scale_);
+  canvas_.PaintOn(buffer);
   form_.Draw(canvas_, region);
-  canvas_.PaintOn(nullptr, scale_);
+  canvas_.PaintOn(nullptr);
   const RECT& due = paint.rcPaint;
   BitBlt(screen, due.left, due.top, due.right - due.left, due.bottom - due.top, buffer, due.left,
          due.top, SRCCOPY);
@@ -155,10 +203,12 @@ void Win32Window::Paint() {
   DeleteObject(bitmap);
   DeleteDC(buffer);
   EndPaint(hwnd_, &paint);
+  // A line where none was drawn before changes the grid: the window is drawn again whole on it.
+  if (grid_.Relay()) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 POINT Win32Window::ClientPoint(LPARAM lparam) const {
-  return {GET_X_LPARAM(lparam) / scale_, GET_Y_LPARAM(lparam) / scale_};
+  return {grid_.X().ClientAt(GET_X_LPARAM(lparam)), grid_.Y().ClientAt(GET_Y_LPARAM(lparam))};
 }
 
 LRESULT CALLBACK Win32Window::Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
@@ -211,16 +261,25 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CLOSE:
       form_.Close();
       return 0;
+    // On a screen of another density the window is drawn at that scale, its size the client
+    // area's at the new scale with the frame round it, where Windows suggests it.
+    case WM_GETDPISCALEDSIZE: {
+      *reinterpret_cast<SIZE*>(lparam) = OuterSize(static_cast<UINT>(wparam));
+      return TRUE;
+    }
     case WM_DPICHANGED: {
-      scale_ = ScaleFor(HIWORD(wparam));
-      reader_->Rescale(scale_);
+      const Rect client = form_.ClientArea();
+      grid_.Lay(client.Width, client.Height, ScaleAt(HIWORD(wparam)));
       const RECT* suggested = reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top,
-                   suggested->right - suggested->left, suggested->bottom - suggested->top,
+      const SIZE outer = OuterSize(HIWORD(wparam));
+      SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
     }
+    case WM_DISPLAYCHANGE:
+      KeepOnScreen();
+      break;
     default:
       break;
   }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "kit/DeviceGrid.h"
 #include "kit/Forms.h"
 #include "kit/win32/Canvas.h"
 #include "kit/win32/Reader.h"
@@ -10,9 +11,10 @@
 namespace kit::win32 {
 
 // A form's top-level window: Windows' own frame round a client area that the core draws, through
-// a back buffer so that nothing flickers, at a whole number of device pixels a client pixel for
-// the screen's density. The left button's press and release, the keys as Windows' own
-// virtual-key codes, and the close box go to the form; screen readers find its objects.
+// a back buffer so that nothing flickers, on a device grid at the scale of the screen's density
+// (120 dots an inch: 1.25), kept on the screen's room for windows. The left button's press and
+// release, the keys as Windows' own virtual-key codes, and the close box go to the form; screen
+// readers find its objects.
 class Win32Window : public FormView {
  public:
   Win32Window(TForm& form, Host& host);
@@ -40,14 +42,17 @@ class Win32Window : public FormView {
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void PlaceFrame();
+  // The client area's size at a density, with Windows' frame round it.
+  SIZE OuterSize(UINT dpi) const;
+  void KeepOnScreen();
   void Paint();
   POINT ClientPoint(LPARAM lparam) const;
 
   TForm& form_;
   Host& host_;
   HWND hwnd_ = nullptr;
-  Win32Canvas canvas_;
-  int scale_ = 1;
+  DeviceGrid grid_;
+  Win32Canvas canvas_{grid_};
   std::unique_ptr<Win32Reader> reader_;
 };
 

@@ -94,3 +94,16 @@ def scored(score, caption):
         return "End"
     amount = {"T": 500, "P": 100, "B": -200}.get(caption)
     return str(int(score) + (amount if amount is not None else int(caption)))
+
+
+def black_runs(pixels):
+    """The runs of black pixels along a line, as (start, width)."""
+    runs = []
+    for i, colour in enumerate(pixels):
+        if colour != BLACK:
+            continue
+        if runs and sum(runs[-1]) == i:
+            runs[-1][1] += 1
+        else:
+            runs.append([i, 1])
+    return [tuple(run) for run in runs]

@@ -76,19 +76,6 @@ class Scale(GameTestCase):
                                                     exit_button.top + exit_button.height // 2))
 
 
-def black_runs(pixels):
-    """The runs of black pixels along a line, as (start, width)."""
-    runs = []
-    for i, colour in enumerate(pixels):
-        if colour != layout.BLACK:
-            continue
-        if runs and sum(runs[-1]) == i:
-            runs[-1][1] += 1
-        else:
-            runs.append([i, 1])
-    return [tuple(run) for run in runs]
-
-
 class FractionalScales(GameTestCase):
     """At the scales between, every one-pixel line is one width across the window, and a screen
     reader finds each control where it is drawn."""
@@ -114,7 +101,7 @@ class FractionalScales(GameTestCase):
                             ("across", [image.pixel(x, across) for x in range(int(12 * scale), int(320 * scale))]),
                             ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
                         # A run cut by either end is no line.
-                        found[name] = [width for start, width in black_runs(pixels)
+                        found[name] = [width for start, width in layout.black_runs(pixels)
                                        if start > 0 and start + width < len(pixels)]
                     return found
 

@@ -4,6 +4,7 @@ board, a game played with real clicks and keys, and each way it ends, with its e
 import os
 import re
 import shutil
+import subprocess
 import sys
 import tempfile
 import unittest
@@ -12,8 +13,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import layout  # noqa: E402
 from game import cell_look, highlighted_columns  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import (ERROR_BOX, EXE, NOTIFICATIONS, STATE_INVISIBLE, Listener, Wine, WindowsGame,
-                  locale)  # noqa: E402
+from wine import (ERROR_BOX, EXE, NOTIFICATIONS, READER, STATE_INVISIBLE, Listener, Wine,  # noqa: E402
+                  WindowsGame, locale)
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
@@ -288,6 +289,77 @@ class OnADenseScreen(unittest.TestCase):
         game.click((2 * x, 2 * y))
         self.assertEqual(game.ended(), 0)
 
+
+class AtTheScalesBetween(unittest.TestCase):
+    """At 120, 144 and 168 dots an inch, the scales most Windows laptops ship with: the client area
+    as large as the scale makes it, every one-pixel line one width across it, and a screen reader
+    and a click finding each control where it is drawn."""
+
+    def test_every_line_is_one_width_and_each_control_where_it_is_drawn(self):
+        for dpi in (120, 144, 168):
+            with self.subTest(dpi=dpi):
+                scale = dpi / 96
+                wine = Wine(screen="2560x1600x24", dpi=dpi)
+                self.addCleanup(wine.close)
+                game = WindowsGame(wine, PICTURED_SEED, scale=scale)
+                self.addCleanup(game.close)
+                image = game.image()
+                self.assertEqual((image.width, image.height),
+                                 (int(layout.CLIENT_WIDTH * scale + 0.5),
+                                  int(layout.CLIENT_HEIGHT * scale + 0.5)))
+                line = max(1, round(scale))
+                # Across the header row below its captions, and down the level column beside
+                # them, where no dealt cell lies; a run cut by either end is no line.
+                across = int((layout.LEVEL_HEADING[1] + 15.5) * scale)
+                down = int((layout.level(0)[0] + 40.5) * scale)
+                for name, pixels in (
+                        ("across", [image.pixel(x, across) for x in range(int(12 * scale), int(320 * scale))]),
+                        ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
+                    widths = [width for start, width in layout.black_runs(pixels)
+                              if start > 0 and start + width < len(pixels)]
+                    self.assertGreaterEqual(len(widths), 4, name)
+                    self.assertEqual(set(widths), {line}, name)
+                # Exit where the reader finds it: its borders at its edges, a click inside it ends.
+                root, *controls = game.accessible_tree()
+                (left, top, width, height), = [place for _, _, _, place, _, name in controls
+                                               if name == "Exit"]
+                left, top = left - root[3][0], top - root[3][1]
+                middle = top + height // 2
+                self.assertEqual([image.pixel(left, middle), image.pixel(left + width - 1, middle)],
+                                 [layout.BLACK] * 2, "Exit's borders where a reader finds its edges")
+                game.click((left + width // 2, middle))
+                self.assertEqual(game.ended(), 0)
+
+
+    def test_the_window_keeps_its_place_where_it_fits_and_is_moved_just_enough_where_not(self):
+        for dpi, screen, fits in ((120, 1920, True), (144, 1366, False)):
+            with self.subTest(dpi=dpi, screen=screen):
+                scale = dpi / 96
+                wine = Wine(screen="1920x1080x24", dpi=dpi, windows_desktop=f"{screen}x768")
+                self.addCleanup(wine.close)
+                game = wine.desktop.start(["wine", EXE, "--seed", "1"], env=wine.environment)
+                self.addCleanup(game.kill)
+
+                def client():
+                    # Into a file: the desktop that a reader's start may make holds on to its
+                    # output, which a pipe would wait for.
+                    with tempfile.TemporaryFile("w+") as out:
+                        done = subprocess.run(["wine", READER, "tree"], env=wine.environment,
+                                              stdin=subprocess.DEVNULL, stdout=out,
+                                              stderr=subprocess.DEVNULL, timeout=60)
+                        out.seek(0)
+                        lines = out.read().splitlines() if done.returncode == 0 else []
+                    return lines and tuple(int(v) for v in lines[0].split("\t")[3:7])
+                left, top, width, height = WindowsGame.wait_for(game, client, "the window",
+                                                                timeout=30)
+                # The frame round the client area is a few pixels wide at these densities.
+                if fits:
+                    self.assertLessEqual(round(650 * scale), left)
+                    self.assertLessEqual(left, round(650 * scale) + 16)
+                else:
+                    self.assertLessEqual(left + width, screen)
+                    self.assertGreaterEqual(left + width, screen - 16)
+                self.assertLessEqual(top + height, 768)
 
 if __name__ == "__main__":
     unittest.main()

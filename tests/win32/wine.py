@@ -28,9 +28,11 @@ class Wine:
     """A Wine prefix of its own on a desktop of its own, made once for a test class: its first
     start sets up the prefix, which takes a while."""
 
-    def __init__(self, screen=None, dpi=None):
+    def __init__(self, screen=None, dpi=None, windows_desktop=None):
         """screen: the virtual screen's width x height x depth; dpi: the screen's density as
-        Windows has it, 96 unless told."""
+        Windows has it, 96 unless told; windows_desktop: width x height of Wine's own virtual
+        desktop, where every program of the prefix then runs and, as on Windows and unlike under
+        a window manager, a window stays where its program puts it."""
         self.desktop = Desktop(**({"screen": screen} if screen else {}), accessible=False)
         self._prefix = tempfile.mkdtemp(prefix="quandrela-wine-")
         try:
@@ -42,11 +44,18 @@ class Wine:
             subprocess.run(["wineboot", "--init"], env=self.environment, check=True,
                            stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL, timeout=120)
+            settings = []
             if dpi:
-                subprocess.run(["wine", "reg", "add", r"HKCU\Control Panel\Desktop", "/v",
-                                "LogPixels", "/t", "REG_DWORD", "/d", str(dpi), "/f"],
+                settings.append((r"HKCU\Control Panel\Desktop", "LogPixels", "REG_DWORD", str(dpi)))
+            if windows_desktop:
+                settings += [(r"HKCU\Software\Wine\Explorer", "Desktop", "REG_SZ", "Default"),
+                             (r"HKCU\Software\Wine\Explorer\Desktops", "Default", "REG_SZ",
+                              windows_desktop)]
+            for key, name, kind, value in settings:
+                subprocess.run(["wine", "reg", "add", key, "/v", name, "/t", kind, "/d", value, "/f"],
                                env=self.environment, check=True, stdin=subprocess.DEVNULL,
                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+            if settings:
                 subprocess.run(["wineserver", "--wait"], env=self.environment, timeout=60)
         except BaseException:
             self.close()
@@ -110,7 +119,7 @@ class WindowsGame:
                                           env=dict(wine.environment, **(environment or {})))
         self.window = self.wait_until(lambda: self.x.window_of(self.process.pid),
                                       "the game's window", timeout=TIMEOUT)
-        self.wait_until(lambda: self.image().pixel(230 * scale, 60 * scale) == (255, 128, 64),
+        self.wait_until(lambda: self.image().pixel(int(230 * scale), int(60 * scale)) == (255, 128, 64),
                         "the window drawn")
 
     def wait_until(self, condition, what, timeout=5):
