@@ -200,7 +200,9 @@ class Win32Reader::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT id, BSTR* action) override {
     const int found = Resolve(id);
     if (found == AccessibleTree::None) return E_INVALIDARG;
-    return Tree().Pressable(found) ? Text(L"Press", action) : NoText(action);
+    if (!Tree().Pressable(found)) return NoText(action);
+    // Translators: what a Windows screen reader calls the press of a control that answers a click.
+    return Text(Utf16(reader_->host_.Translated("Press")), action);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG, VARIANT) override { return DISP_E_MEMBERNOTFOUND; }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,

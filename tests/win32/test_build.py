@@ -10,10 +10,10 @@ import zipfile
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
 BUILT = os.path.join(ROOT, "build-windows")
-# The DLLs that come with every Windows: the kernel, the window manager, GDI, the C runtime, COM
-# and its accessibility, and the system's random numbers for the stack protector's canary.
-# Windows' known DLLs, which Windows loads from its own folder only, never from the exe's: a DLL
-# of the same name beside the exe in a Downloads folder is never loaded.
+# The DLLs that come with every Windows: the kernel, the window manager, GDI, the C runtime, COM,
+# and the system's random numbers for the stack protector's canary. Each is one of Windows' known
+# DLLs, which Windows loads from its own folder only: one of the same name beside the exe, in a
+# Downloads folder, is never loaded.
 WINDOWS_OWN = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll", "oleaut32.dll",
                "advapi32.dll"}
 
@@ -46,6 +46,14 @@ class TheWindowsBuild(unittest.TestCase):
         for name, kind in (("icon", 0x0E), ("font", 0x0A), ("version", 0x10), ("manifest", 0x18)):
             with self.subTest(resource=name):
                 self.assertIn(kind, kinds)
+
+    def test_the_version_names_the_holder_as_the_licence_does(self):
+        with open(os.path.join(ROOT, "LICENSE"), encoding="utf-8") as licence:
+            holder = next(line.strip() for line in licence if line.startswith("Copyright "))
+        with open(os.path.join(BUILT, "quandrela.exe"), "rb") as exe:
+            resources = exe.read()
+        self.assertIn("LegalCopyright".encode("utf-16-le"), resources)
+        self.assertIn(holder.encode("utf-16-le"), resources)
 
     def test_the_zip_holds_the_exe_the_licences_and_a_read_me(self):
         with zipfile.ZipFile(os.path.join(BUILT, "quandrela-windows.zip")) as archive:

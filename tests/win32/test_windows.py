@@ -154,6 +154,9 @@ class OnWindows(unittest.TestCase):
         self.addCleanup(game.close)
         listener = self.listener(game)
         board = game.captions()
+        # A reader names each press in the player's language too.
+        actions = {action for _, _, _, _, action, _ in game.accessible_tree() if action}
+        self.assertEqual(actions, {"Appuyer"})
         game.click(layout.centre(layout.cell(0, 3)))
         start = f"Colonne 3, {board[layout.cell(0, 3)]}, score "
         said = game.wait_until(lambda: [w for w in listener.heard() if w.startswith(start)],
