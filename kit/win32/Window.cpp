@@ -69,7 +69,21 @@ Win32Window::Win32Window(TForm& form, Host& host) : form_(form), host_(host) {
   const Rect client = form_.ClientArea();
   grid_.Lay(client.Width, client.Height, ScaleAt(DpiOf(hwnd_)));
   reader_ = std::make_unique<Win32Reader>(hwnd_, form_.Reader(), host_, grid_);
+  cascade_ = OthersOpen();
   PlaceFrame();
+}
+
+// The game's windows of other runs of it: a second game comes up one title bar down and right
+// of the first, both in sight, each its own game, as on the desktop.
+int Win32Window::OthersOpen() const {
+  int others = 0;
+  for (HWND other = FindWindowExW(nullptr, nullptr, ClassName, nullptr); other;
+       other = FindWindowExW(nullptr, other, ClassName, nullptr)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(other, &process);
+    if (process != GetCurrentProcessId() && IsWindowVisible(other)) ++others;
+  }
+  return others;
 }
 
 Win32Window::~Win32Window() {
@@ -100,8 +114,11 @@ void Win32Window::PlaceFrame() {
   grid_.Lay(client.Width, client.Height, grid_.Scale());
   const SIZE outer = OuterSize(DpiOf(hwnd_));
   const double scale = grid_.Scale();
-  const POINT designed{static_cast<LONG>(std::lround(form_.Left * scale)),
-                       static_cast<LONG>(std::lround(form_.Top * scale))};
+  RECT frame{0, 0, 0, 0};
+  AdjustForDpi(frame, DpiOf(hwnd_));
+  const LONG step = cascade_ * -frame.top;  // a title bar and the frame's edge a window
+  const POINT designed{static_cast<LONG>(std::lround(form_.Left * scale)) + step,
+                       static_cast<LONG>(std::lround(form_.Top * scale)) + step};
   MONITORINFO screen{};
   screen.cbSize = sizeof screen;
   Rect place{designed.x, designed.y, outer.cx, outer.cy};

@@ -45,12 +45,14 @@ class Win32Window : public FormView {
   // The client area's size at a density, with Windows' frame round it.
   SIZE OuterSize(UINT dpi) const;
   void KeepOnScreen();
+  int OthersOpen() const;
   void Paint();
   POINT ClientPoint(LPARAM lparam) const;
 
   TForm& form_;
   Host& host_;
   HWND hwnd_ = nullptr;
+  int cascade_ = 0;  // how many of the game's windows were open as this one came
   DeviceGrid grid_;
   Win32Canvas canvas_{grid_};
   std::unique_ptr<Win32Reader> reader_;

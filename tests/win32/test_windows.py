@@ -260,6 +260,18 @@ class OnWindows(unittest.TestCase):
         x.close_window(ticking)
         self.assertEqual(process.wait(timeout=10), 0)
 
+    def test_a_second_game_comes_up_in_sight_beside_the_first_each_its_own(self):
+        first = self.game()
+        second = self.game()
+        (x1, y1, w1, h1), (x2, y2, w2, h2) = (self.wine.x.geometry(g.window) for g in (first, second))
+        self.assertEqual((w2, h2), (w1, h1))
+        self.assertGreater(x2, x1)
+        self.assertEqual(x2 - x1, y2 - y1, "one title bar down and right")
+        second.click(layout.centre(layout.cell(0, 3)))
+        second.wait_until(lambda: second.title() == "3", "the click played")
+        self.assertIsNone(first.process.poll(), "the first game plays on beneath")
+        self.assertEqual(first.title(), "Save_")
+
     def test_minimise_and_restore_run_nothing_again(self):
         game = self.game()
         shown = Picture.of_image(game.image())
