@@ -6,5 +6,7 @@ namespace kit {
 // the captions are the same pixels everywhere.
 constexpr const char* WindowFontFamily = "Liberation Sans";
 constexpr int WindowFontPixels = 11;
+// The cut of it that a front end carries: its printable ASCII, renamed as its licence asks.
+constexpr const char* CarriedWindowFontFamily = "QuandrelaSans";
 
 }  // namespace kit

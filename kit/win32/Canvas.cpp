@@ -18,7 +18,7 @@ HFONT WindowFontOf(int pixels) {
   // A negative height is the font's size in pixels, as the other front ends give it.
   return CreateFontW(-pixels, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                      OUT_TT_ONLY_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                     DEFAULT_PITCH | FF_SWISS, Utf16(WindowFontFamily).c_str());
+                     DEFAULT_PITCH | FF_SWISS, Utf16(CarriedWindowFontFamily).c_str());
 }
 
 }  // namespace

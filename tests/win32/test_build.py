@@ -57,7 +57,7 @@ class TheWindowsBuild(unittest.TestCase):
 
     def test_the_zip_holds_the_exe_the_licences_and_a_read_me(self):
         with zipfile.ZipFile(os.path.join(BUILT, "quandrela-windows.zip")) as archive:
-            self.assertEqual(sorted(archive.namelist()), ["LICENSE.txt", "LiberationSans-LICENSE.txt",
+            self.assertEqual(sorted(archive.namelist()), ["LICENSE.txt", "QuandrelaSans-LICENSE.txt",
                                                           "README.txt", "quandrela.exe"])
             with open(os.path.join(BUILT, "quandrela.exe"), "rb") as exe:
                 self.assertEqual(archive.read("quandrela.exe"), exe.read())

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
-"""Cuts the window font down to the characters the game can draw, as WOFF2:
-subset_font.py SOURCE.ttf OUT.woff2
+"""Cuts the window font down to the characters the game can draw, for the front ends that carry
+it: cut_window_font.py SOURCE.ttf OUT.woff2|OUT.ttf
 
-The game's captions are printable ASCII. The font's hinting instructions, three fifths of its
-weight, go too: the browsers draw the window's text without them, pixel for pixel as with them.
-The font's licence reserves its name for the font as it was made, so the cut-down font takes a
-name of its own."""
+The game's captions are printable ASCII. The page's cut (WOFF2) leaves out the font's hinting
+instructions, three fifths of its weight: the browsers draw the window's text without them,
+pixel for pixel as with them. Windows' cut (TrueType) keeps them, since GDI draws by them. The
+font's licence reserves its name for the font as it was made, so the cut takes a name of its
+own."""
 import sys
 
 from fontTools import subset
@@ -15,12 +16,13 @@ NAME = "QuandrelaSans"
 
 
 def main(source, out):
-    font = TTFont(source)
+    web = out.endswith(".woff2")
+    font = TTFont(source, recalcTimestamp=False)  # the same bytes at every build
     options = subset.Options()
-    options.flavor = "woff2"
+    options.flavor = "woff2" if web else None
     options.drop_tables += ["FFTM"]  # the font editor's timestamps
     options.name_IDs = [0, 1, 2, 3, 4, 5, 6, 13, 14]  # copyright, names, version, licence
-    options.hinting = False  # Chromium and Firefox ESR draw the window the same without it
+    options.hinting = not web
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=range(0x20, 0x7F))
     subsetter.subset(font)
@@ -31,11 +33,11 @@ def main(source, out):
         elif record.nameID in (3, 6):
             names.setName(NAME + "-Regular", record.nameID, record.platformID, record.platEncID,
                           record.langID)
-    font.flavor = "woff2"
+    font.flavor = options.flavor
     font.save(out)
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 3:
-        sys.exit("usage: subset_font.py SOURCE.ttf OUT.woff2")
+    if len(sys.argv) != 3 or not sys.argv[2].endswith((".woff2", ".ttf")):
+        sys.exit("usage: cut_window_font.py SOURCE.ttf OUT.woff2|OUT.ttf")
     main(sys.argv[1], sys.argv[2])
