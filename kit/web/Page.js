@@ -677,21 +677,24 @@
   },
 
   // void page_game_over(const char* outcome, int length);
-  // The game is over: its windows stay as they were last drawn, dimmed and out of reach, and the
-  // page says how it ended and offers a new game.
+  // The game is over: its windows stay as they were last drawn, dimmed, and the page says how it
+  // ended and offers a new game. The focus stays where it is while a screen reader has the last
+  // words, which a move of it would cut off.
   page_game_over__deps: ['$Page'],
   page_game_over: function(outcome, length) {
     Page.over = true;
     document.getElementById('outcome').textContent = Page.text(HEAPU8, outcome, length);
-    Page.windows.forEach((win) => { win.section.inert = true; });
+    Page.windows.forEach((win) => win.section.classList.add('ended'));
     document.getElementById('over').hidden = false;
   },
 
   // void page_quit(void);
-  // A screen reader has had the last words: the focus goes to the new game, which the program
-  // then ends for.
+  // A screen reader has had the last words: the focus goes to the new game, the windows out of
+  // reach, and the program ends.
+  page_quit__deps: ['$Page'],
   page_quit: function() {
     document.getElementById('again').focus();
+    Page.windows.forEach((win) => { win.section.inert = true; });
     setTimeout(() => Module._quandrela_end());
   },
 
