@@ -129,6 +129,18 @@ void Win32Window::PlaceFrame() {
   }
   SetWindowPos(hwnd_, nullptr, place.Left, place.Top, place.Width, place.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
+  FitClient();
+}
+
+// Where the frame Windows drew is not the one asked for at this density (a window just moved to
+// another screen), the window is sized again so that the client area is the grid's.
+void Win32Window::FitClient() {
+  RECT client, outer;
+  if (!GetClientRect(hwnd_, &client) || !GetWindowRect(hwnd_, &outer)) return;
+  const int wider = grid_.X().Size() - client.right, taller = grid_.Y().Size() - client.bottom;
+  if (wider == 0 && taller == 0) return;
+  SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left + wider,
+               outer.bottom - outer.top + taller, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 // After a change of the screens, a window left outside the room for windows is brought back in.
@@ -291,6 +303,7 @@ LRESULT Win32Window::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       const SIZE outer = OuterSize(HIWORD(wparam));
       SetWindowPos(hwnd_, nullptr, suggested->left, suggested->top, outer.cx, outer.cy,
                    SWP_NOZORDER | SWP_NOACTIVATE);
+      FitClient();
       InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
     }

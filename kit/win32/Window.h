@@ -45,6 +45,7 @@ class Win32Window : public FormView {
   // The client area's size at a density, with Windows' frame round it.
   SIZE OuterSize(UINT dpi) const;
   void KeepOnScreen();
+  void FitClient();
   int OthersOpen() const;
   void Paint();
   POINT ClientPoint(LPARAM lparam) const;

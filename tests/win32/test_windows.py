@@ -13,8 +13,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import layout  # noqa: E402
 from game import cell_look, highlighted_columns  # noqa: E402
 from pictures import Picture, differences  # noqa: E402
-from wine import (ERROR_BOX, EXE, NOTIFICATIONS, READER, STATE_INVISIBLE, Listener, Wine,  # noqa: E402
-                  WindowsGame, locale)
+from wine import (DPI_CHANGE, ERROR_BOX, EXE, NOTIFICATIONS, READER, STATE_INVISIBLE,  # noqa: E402
+                  Listener, Wine, WindowsGame, locale)
 
 # The board of the desktop's pictures.
 PICTURED_SEED = 4321
@@ -306,45 +306,74 @@ class OnADenseScreen(unittest.TestCase):
 
 
 class AtTheScalesBetween(unittest.TestCase):
-    """At 120, 144 and 168 dots an inch, the scales most Windows laptops ship with: the client area
-    as large as the scale makes it, every one-pixel line one width across it, and a screen reader
-    and a click finding each control where it is drawn."""
+    """At 120, 144 and 168 dots an inch, the scales most Windows laptops ship with, and after a
+    move to a screen of another density: the client area as large as the scale makes it, every
+    one-pixel line one width across it, and a screen reader and a click finding each control
+    where it is drawn."""
+
+    def assertDrawnAt(self, game, scale):
+        image = game.image()
+        self.assertEqual((image.width, image.height),
+                         (int(layout.CLIENT_WIDTH * scale + 0.5),
+                          int(layout.CLIENT_HEIGHT * scale + 0.5)))
+        line = max(1, round(scale))
+        # Across the header row below its captions, and down the level column beside them, where
+        # no dealt cell lies; a run cut by either end is no line.
+        across = int((layout.LEVEL_HEADING[1] + 15.5) * scale)
+        down = int((layout.level(0)[0] + 40.5) * scale)
+        for name, pixels in (
+                ("across", [image.pixel(x, across) for x in range(int(12 * scale), int(320 * scale))]),
+                ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
+            widths = [width for start, width in layout.black_runs(pixels)
+                      if start > 0 and start + width < len(pixels)]
+            self.assertGreaterEqual(len(widths), 4, name)
+            self.assertEqual(set(widths), {line}, name)
+        # Exit where the reader finds it: its borders at its edges, a click inside it ends.
+        root, *controls = game.accessible_tree()
+        (left, top, width, height), = [place for _, _, _, place, _, name in controls
+                                       if name == "Exit"]
+        left, top = left - root[3][0], top - root[3][1]
+        middle = top + height // 2
+        self.assertEqual([image.pixel(left, middle), image.pixel(left + width - 1, middle)],
+                         [layout.BLACK] * 2, "Exit's borders where a reader finds its edges")
+        game.click((left + width // 2, middle))
+        self.assertEqual(game.ended(), 0)
 
     def test_every_line_is_one_width_and_each_control_where_it_is_drawn(self):
         for dpi in (120, 144, 168):
             with self.subTest(dpi=dpi):
-                scale = dpi / 96
                 wine = Wine(screen="2560x1600x24", dpi=dpi)
                 self.addCleanup(wine.close)
-                game = WindowsGame(wine, PICTURED_SEED, scale=scale)
+                game = WindowsGame(wine, PICTURED_SEED, scale=dpi / 96)
                 self.addCleanup(game.close)
-                image = game.image()
-                self.assertEqual((image.width, image.height),
-                                 (int(layout.CLIENT_WIDTH * scale + 0.5),
-                                  int(layout.CLIENT_HEIGHT * scale + 0.5)))
-                line = max(1, round(scale))
-                # Across the header row below its captions, and down the level column beside
-                # them, where no dealt cell lies; a run cut by either end is no line.
-                across = int((layout.LEVEL_HEADING[1] + 15.5) * scale)
-                down = int((layout.level(0)[0] + 40.5) * scale)
-                for name, pixels in (
-                        ("across", [image.pixel(x, across) for x in range(int(12 * scale), int(320 * scale))]),
-                        ("down", [image.pixel(down, y) for y in range(int(70 * scale), int(151 * scale))])):
-                    widths = [width for start, width in layout.black_runs(pixels)
-                              if start > 0 and start + width < len(pixels)]
-                    self.assertGreaterEqual(len(widths), 4, name)
-                    self.assertEqual(set(widths), {line}, name)
-                # Exit where the reader finds it: its borders at its edges, a click inside it ends.
-                root, *controls = game.accessible_tree()
-                (left, top, width, height), = [place for _, _, _, place, _, name in controls
-                                               if name == "Exit"]
-                left, top = left - root[3][0], top - root[3][1]
-                middle = top + height // 2
-                self.assertEqual([image.pixel(left, middle), image.pixel(left + width - 1, middle)],
-                                 [layout.BLACK] * 2, "Exit's borders where a reader finds its edges")
-                game.click((left + width // 2, middle))
-                self.assertEqual(game.ended(), 0)
+                self.assertDrawnAt(game, dpi / 96)
 
+    def test_a_move_to_a_denser_screen_draws_the_whole_window_at_its_scale(self):
+        # Sent inside the game's process by the tests' own DLL, loaded where Windows' own is.
+        wine = Wine(screen="2560x1600x24")
+        self.addCleanup(wine.close)
+        system32 = os.path.join(wine.environment["WINEPREFIX"], "drive_c", "windows", "system32")
+        shutil.copy(DPI_CHANGE, os.path.join(system32, "uiautomationcore.dll"))
+        log = os.path.join(tempfile.mkdtemp(prefix="quandrela-dpi-"), "dpi.txt")
+        self.addCleanup(shutil.rmtree, os.path.dirname(log), True)
+        game = WindowsGame(wine, PICTURED_SEED, environment={
+            "QUANDRELA_DPI_CHANGE": "144", "QUANDRELA_DPI_LOG": "Z:" + log,
+            "WINEDLLOVERRIDES": wine.environment["WINEDLLOVERRIDES"] + ";uiautomationcore=n"})
+        self.addCleanup(game.close)
+        def moved():
+            if not os.path.exists(log):
+                return []
+            with open(log, encoding="ascii") as file:
+                return file.read().split()
+        answered = game.wait_until(moved, "the move", timeout=30)
+        game.wait_until(lambda: game.image().width == int(layout.CLIENT_WIDTH * 1.5 + 0.5),
+                        "the window at its new size")
+        _, width, height = (int(v) for v in answered)
+        self.assertEqual(answered[0], "1", "the size at the new density given")
+        outer = wine.x.geometry(game.window)
+        self.assertGreater(width, outer[2] - 1)
+        self.assertGreater(height, outer[3] - 1)
+        self.assertDrawnAt(game, 1.5)
 
     def test_the_window_keeps_its_place_where_it_fits_and_is_moved_just_enough_where_not(self):
         for dpi, screen, fits in ((120, 1920, True), (144, 1366, False)):

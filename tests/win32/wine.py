@@ -20,6 +20,7 @@ READER = os.path.join(BUILT, "reader.exe")
 ERROR_BOX = os.path.join(BUILT, "error_box.exe")
 # A uiautomationcore.dll with the notification that Wine lacks.
 NOTIFICATIONS = os.path.join(BUILT, "notifications", "uiautomationcore.dll")
+DPI_CHANGE = os.path.join(BUILT, "dpi_change", "uiautomationcore.dll")
 TIMEOUT = 20  # seconds for Wine to start a program and show its window, on a busy machine
 STATE_INVISIBLE = 0x8000  # MSAA's state of a control that is not shown
 
