@@ -116,6 +116,7 @@ class OnWindows(unittest.TestCase):
                                  else ROLE_PROGRESS_BAR if place == layout.COUNTDOWN
                                  else ROLE_STATIC_TEXT)
                 self.assertEqual(action, "Press" if pressable else "")
+                self.assertNotRegex(name, r"^\s+$", "a blank caption is no name")
                 if place in layout.SIZES:
                     self.assertEqual((w, h), layout.SIZES[place])
         captions = {(x - left, y - top): name for _, _, _, (x, y, _, _), _, name in controls}
