@@ -93,6 +93,20 @@ class OnWindows(unittest.TestCase):
                 end(game)
                 self.assertEqual(game.ended(), 0)
 
+    def test_what_it_does_not_know_on_its_command_line_it_ignores_but_a_seed_that_is_none(self):
+        # A file dropped on the exe, a shortcut's arguments, a habit of Windows' commands.
+        game = WindowsGame(self.wine, PICTURED_SEED,
+                           arguments=("/?", r"C:\users\Public\Downloads\notes.txt"))
+        self.addCleanup(game.close)
+        self.assertEqual(game.title(), "Save_")
+        game.close()
+        refused = self.wine.desktop.start(["wine", EXE, "--seed", "12ab"], env=self.wine.environment)
+        box = WindowsGame.wait_for(refused, lambda: self.wine.x.window_of(refused.pid), "a box",
+                                   timeout=20)
+        self.assertEqual(self.wine.x.title(box), "quandrela")
+        self.wine.x.key("Return")
+        self.assertEqual(refused.wait(timeout=10), 2)
+
     def test_a_screen_reader_reads_every_control_in_order_and_finds_the_thirteen_presses(self):
         game = self.game()
         root, *everything = game.accessible_tree()
@@ -304,6 +318,21 @@ class OnADenseScreen(unittest.TestCase):
         x, y = layout.centre(layout.EXIT)
         game.click((2 * x, 2 * y))
         self.assertEqual(game.ended(), 0)
+
+
+class OnWindows7(unittest.TestCase):
+    """Wine set to be Windows 7 SP1, the oldest Windows the game runs on."""
+
+    def test_the_game_starts_and_looks_as_on_the_desktop(self):
+        wine = Wine()
+        self.addCleanup(wine.close)
+        for command in (["wine", "winecfg", "-v", "win7"], ["wineserver", "--wait"]):
+            subprocess.run(command, env=wine.environment, check=True, stdin=subprocess.DEVNULL,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=60)
+        game = WindowsGame(wine, PICTURED_SEED)
+        self.addCleanup(game.close)
+        self.assertEqual(differences(Picture.of_image(game.image()),
+                                     Picture.fixture("window_at_start")), [])
 
 
 class AtTheScalesBetween(unittest.TestCase):

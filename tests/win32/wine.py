@@ -112,11 +112,11 @@ class Listener:
 class WindowsGame:
     """One run of quandrela.exe, on the board that the seed deals."""
 
-    def __init__(self, wine, seed, scale=1, environment=None, exe=EXE):
+    def __init__(self, wine, seed, scale=1, environment=None, exe=EXE, arguments=()):
         """environment: variables of the program's own beyond Wine's; exe: the game's program,
-        the one built unless told."""
+        the one built unless told; arguments: more on its command line."""
         self._wine, self.x = wine, wine.x
-        self.process = wine.desktop.start(["wine", exe, "--seed", str(seed)],
+        self.process = wine.desktop.start(["wine", exe, "--seed", str(seed), *arguments],
                                           env=dict(wine.environment, **(environment or {})))
         self.window = self.wait_until(lambda: self.x.window_of(self.process.pid),
                                       "the game's window", timeout=TIMEOUT)
