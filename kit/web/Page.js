@@ -453,14 +453,21 @@
     },
     // The node of the player's choice: the current one.
     selectNode: function(win, n) {
-      for (const item of win.nodes) if (item) item.el.removeAttribute('aria-current');
+      if (win.selected >= 0 && win.nodes[win.selected]) {
+        win.nodes[win.selected].el.removeAttribute('aria-current');
+      }
+      win.selected = n;
       if (n >= 0) win.nodes[n].el.setAttribute('aria-current', 'true');
     },
+    // A meter's range is set once; a tick changes its value alone.
     valueNode: function(win, n, value, most) {
-      const el = win.nodes[n].el;
-      el.setAttribute('aria-valuemin', '0');
-      el.setAttribute('aria-valuemax', String(most));
-      el.setAttribute('aria-valuenow', String(value));
+      const item = win.nodes[n];
+      if (item.most !== most) {
+        item.most = most;
+        item.el.setAttribute('aria-valuemin', '0');
+        item.el.setAttribute('aria-valuemax', String(most));
+      }
+      item.el.setAttribute('aria-valuenow', String(value));
     },
     orderNode: function(win, n, parent) {
       const item = win.nodes[n];
@@ -529,7 +536,7 @@
       section, title: section.querySelector('.title'),
       client: section.querySelector('.client'),
       canvas: section.querySelector('canvas'), layer: section.querySelector('.nodes'),
-      width, height, scale: 1, nodes: [],
+      width, height, scale: 1, nodes: [], selected: -1,
       placement: '',
       names: new Map(),
       shown: false, visible: false, painted: false, appeared: false, frameAsked: false,
