@@ -239,10 +239,12 @@
       // A window that comes up takes the focus, unless the player has given it to something else
       // already: a screen reader then passes the game's keys on from the start, instead of
       // setting out to read the whole page aloud and keeping the keys for that, which some
-      // readers do.
+      // readers do. The window itself takes it, an application around the controls' layer, so
+      // that the first click, which gives it to the layer, moves it: a reader that stayed in
+      // its reading mode as the page loaded takes that as the player's cause for its focus mode.
       if (!win.section.hidden && !win.appeared) {
         win.appeared = true;
-        if (document.activeElement === document.body) win.layer.focus({ preventScroll: true });
+        if (document.activeElement === document.body) win.section.focus({ preventScroll: true });
         if (Module.onWindowShown) Module.onWindowShown();
       }
     },

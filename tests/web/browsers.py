@@ -47,16 +47,17 @@ def pause(seconds):
             time.sleep(0.01)
 
 
-def browser_command(name, profile, url):
+def browser_command(name, profile, url, kiosk=False):
+    """The browser's command line; kiosk: full screen, with none of the browser's own bars."""
     if name == "chromium":
         return ["chromium", "--no-sandbox", "--force-renderer-accessibility", "--no-first-run",
                 "--no-default-browser-check", "--disable-dev-shm-usage",
-                f"--window-size={WINDOW[0]},{WINDOW[1]}",
+                f"--window-size={WINDOW[0]},{WINDOW[1]}", *(["--kiosk"] if kiosk else []),
                 f"--user-data-dir={profile}", url], {}
     with open(os.path.join(profile, "user.js"), "w") as prefs:
         prefs.write(FIREFOX_PREFERENCES)
     return ["firefox-esr", "--no-remote", "--new-instance", "--width", str(WINDOW[0]), "--height",
-            str(WINDOW[1]), "--profile", profile, url], \
+            str(WINDOW[1]), *(["--kiosk"] if kiosk else []), "--profile", profile, url], \
         {"GNOME_ACCESSIBILITY": "1"}
 
 
@@ -82,11 +83,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 class Page:
     """The browser's page on the bus: its document, its window and the controls in it."""
 
-    def __init__(self, desktop, name, url, typed_by=None):
-        """The browser started on the page; or, with typed_by, an XServer, started on a blank
-        page, where the player types the page's address, as into a browser already open."""
+    def __init__(self, desktop, name, url, typed_by=None, kiosk=False):
+        """The browser started on the page, in a fresh profile, in kiosk mode where asked; or,
+        with typed_by, an XServer, started on a blank page, where the player types the page's
+        address, as into a browser already open."""
         self._profile = tempfile.mkdtemp(prefix=f"quandrela-{name}-")
-        argv, env = browser_command(name, self._profile, "about:blank" if typed_by else url)
+        argv, env = browser_command(name, self._profile, "about:blank" if typed_by else url, kiosk)
         self.process = desktop.start(argv, env=dict(desktop.environment(), **env))
         deadline = time.monotonic() + TIMEOUT
         if typed_by:

@@ -22,6 +22,8 @@ ENDING_TIMEOUT = 15
 # Seconds for Orca to say that it passes the keys on, once the game's window is on the bus: on a
 # busy machine it has the new page's many events to take in.
 LOAD_TIMEOUT = 30
+# Fresh starts of each browser for the first click and arrow (QUANDRELA_ORCA_STARTS).
+STARTS = int(os.environ.get("QUANDRELA_ORCA_STARTS", "10"))
 
 
 class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
@@ -42,13 +44,40 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                 page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
                             typed_by=self.xserver)
                 self.addCleanup(page.close)
-                # The player starts once Orca has said how it reads the page, and has stopped
+                # The player starts once Orca has said the page has loaded, and has stopped
                 # working on it, as a player waits for a page to have loaded.
-                self.orca.wait_for(lambda said: {"Focus mode", "Browse mode"} & set(said[opened:]),
-                                   "a reading mode", timeout=LOAD_TIMEOUT)
+                self.orca.wait_for(lambda said: "Finished loading Save_" in said[opened:],
+                                   "the page loaded", timeout=LOAD_TIMEOUT)
                 self.orca.wait_until_settled()
                 self.play_to_the_end(page)
                 page.close()
+
+    def test_the_first_click_brings_the_reader_to_the_game_at_every_fresh_start(self):
+        # Each start a fresh profile with the game's address on the command line, in kiosk mode
+        # and not, whatever Orca was doing as the page loaded: the first click's words, then the
+        # first arrow makes and speaks a move.
+        for name in ("chromium", "firefox"):
+            for start in range(STARTS):
+                with self.subTest(browser=name, start=start):
+                    opened = len(self.orca.said())
+                    page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
+                                kiosk=start % 2 == 1)
+                    self.addCleanup(page.close)
+                    self.orca.wait_for(lambda said: "Finished loading Save_" in said[opened:],
+                                       "the page loaded", timeout=LOAD_TIMEOUT)
+                    captions = page.captions()
+                    row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
+                    before = len(self.orca.said())
+                    page.click(layout.centre(layout.cell(0, 3)), self.xserver)
+                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
+                                                        for s in said[before:]),
+                                       "the words of the first click")
+                    before = len(self.orca.said())
+                    self.xserver.key("Right")
+                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
+                                                        for s in said[before:]),
+                                       "the words of the first arrow")
+                    page.close()
 
     def play_to_the_end(self, page):
         captions = page.captions()
