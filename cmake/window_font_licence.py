@@ -6,9 +6,9 @@ window_font_licence.py DEBIAN_COPYRIGHT OUT"""
 import sys
 
 NOTE = """QuandrelaSans, the font in which Quandrela draws its window, is Liberation Sans cut down to
-the printable ASCII characters (the page's copy also without the font's hinting instructions),
-and renamed, since "Liberation" is a Reserved Font Name. It is released under the same licence
-as Liberation Sans:
+the letters, digits, space and "+ - _ :" (the page's copy also without the font's hinting
+instructions), and renamed, since "Liberation" is a Reserved Font Name. It is released under the
+same licence as Liberation Sans:
 
 """
 

@@ -6,7 +6,8 @@ namespace kit {
 // the captions are the same pixels everywhere.
 constexpr const char* WindowFontFamily = "Liberation Sans";
 constexpr int WindowFontPixels = 11;
-// The cut of it that a front end carries: its printable ASCII, renamed as its licence asks.
+// The cut of it that a front end carries: the characters of the window's captions, renamed as its
+// licence asks.
 constexpr const char* CarriedWindowFontFamily = "QuandrelaSans";
 
 }  // namespace kit
