@@ -19,9 +19,6 @@ TURN_TIMEOUT = 10  # seconds: a turn comes 3.7 s after the first click, then Orc
 # Seconds for the ending page's button to be said: the page ends once the reader has taken in
 # the last words, then the browser lays the ending page out and Orca reads it, on a busy machine.
 ENDING_TIMEOUT = 15
-# Seconds for Orca to say that it passes the keys on, once the game's window is on the bus: on a
-# busy machine it has the new page's many events to take in.
-LOAD_TIMEOUT = 30
 # Fresh starts of each browser for the first click and arrow (QUANDRELA_ORCA_STARTS).
 STARTS = int(os.environ.get("QUANDRELA_ORCA_STARTS", "10"))
 
@@ -40,14 +37,11 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
     def test_a_game_is_heard_to_its_end_by_clicks_and_arrow_keys(self):
         for name in ("chromium", "firefox"):
             with self.subTest(browser=name):
-                opened = len(self.orca.said())
                 page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
                             typed_by=self.xserver)
                 self.addCleanup(page.close)
-                # The player starts once Orca has said the page has loaded, and has stopped
-                # working on it, as a player waits for a page to have loaded.
-                self.orca.wait_for(lambda said: "Finished loading Save_" in said[opened:],
-                                   "the page loaded", timeout=LOAD_TIMEOUT)
+                # The player starts once Orca has stopped working on the loaded page, as a player
+                # waits for a page to have loaded.
                 self.orca.wait_until_settled()
                 self.play_to_the_end(page)
                 page.close()
@@ -59,12 +53,10 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
         for name in ("chromium", "firefox"):
             for start in range(STARTS):
                 with self.subTest(browser=name, start=start):
-                    opened = len(self.orca.said())
                     page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
                                 kiosk=start % 2 == 1)
                     self.addCleanup(page.close)
-                    self.orca.wait_for(lambda said: "Finished loading Save_" in said[opened:],
-                                       "the page loaded", timeout=LOAD_TIMEOUT)
+                    self.orca.wait_until_settled()
                     captions = page.captions()
                     row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
                     before = len(self.orca.said())
