@@ -47,29 +47,31 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                 page.close()
 
     def test_the_first_click_brings_the_reader_to_the_game_at_every_fresh_start(self):
-        # Each start a fresh profile with the game's address on the command line, in kiosk mode
-        # and not, whatever Orca was doing as the page loaded: the first click's words, then the
-        # first arrow makes and speaks a move.
+        # Each start a fresh profile with the game's address on the command line, whatever Orca
+        # was doing as the page loaded: the first click's words, then the first arrow makes and
+        # speaks a move. Chromium starts in kiosk mode every other time; Firefox ESR's kiosk mode
+        # opens its own start page beside the game's on Debian 13, which then has the keys.
         for name in ("chromium", "firefox"):
             for start in range(STARTS):
                 with self.subTest(browser=name, start=start):
                     page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}",
-                                kiosk=start % 2 == 1)
-                    self.addCleanup(page.close)
-                    self.orca.wait_until_settled()
-                    captions = page.captions()
-                    row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
-                    before = len(self.orca.said())
-                    page.click(layout.centre(layout.cell(0, 3)), self.xserver)
-                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
-                                                        for s in said[before:]),
-                                       "the words of the first click")
-                    before = len(self.orca.said())
-                    self.xserver.key("Right")
-                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
-                                                        for s in said[before:]),
-                                       "the words of the first arrow")
-                    page.close()
+                                kiosk=name == "chromium" and start % 2 == 1)
+                    try:
+                        self.orca.wait_until_settled()
+                        captions = page.captions()
+                        row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
+                        before = len(self.orca.said())
+                        page.click(layout.centre(layout.cell(0, 3)), self.xserver)
+                        self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
+                                                            for s in said[before:]),
+                                           "the words of the first click")
+                        before = len(self.orca.said())
+                        self.xserver.key("Right")
+                        self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
+                                                            for s in said[before:]),
+                                           "the words of the first arrow")
+                    finally:
+                        page.close()  # a start that fails leaves no window for the next
 
     def play_to_the_end(self, page):
         captions = page.captions()
