@@ -46,6 +46,16 @@ void AdjustForDpi(RECT& outer, UINT dpi) {
   }
 }
 
+Rect FromRECT(const RECT& r) { return {r.left, r.top, r.right - r.left, r.bottom - r.top}; }
+
+// A window kept inside the room for windows of the screen it is on, or where it is if that screen
+// cannot be asked.
+Rect KeptOnScreen(const Rect& window, HMONITOR monitor) {
+  MONITORINFO screen{};
+  screen.cbSize = sizeof screen;
+  return GetMonitorInfoW(monitor, &screen) ? KeptInside(window, FromRECT(screen.rcWork)) : window;
+}
+
 }  // namespace
 
 void Win32Window::RegisterClass(HINSTANCE instance) {
@@ -119,14 +129,8 @@ void Win32Window::PlaceFrame() {
   const LONG step = cascade_ * -frame.top;  // a title bar and the frame's edge a window
   const POINT designed{static_cast<LONG>(std::lround(form_.Left * scale)) + step,
                        static_cast<LONG>(std::lround(form_.Top * scale)) + step};
-  MONITORINFO screen{};
-  screen.cbSize = sizeof screen;
-  Rect place{designed.x, designed.y, outer.cx, outer.cy};
-  if (GetMonitorInfoW(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), &screen)) {
-    const RECT& work = screen.rcWork;
-    place =
-        KeptInside(place, {work.left, work.top, work.right - work.left, work.bottom - work.top});
-  }
+  const Rect place = KeptOnScreen({designed.x, designed.y, outer.cx, outer.cy},
+                                  MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST));
   SetWindowPos(hwnd_, nullptr, place.Left, place.Top, place.Width, place.Height,
                SWP_NOZORDER | SWP_NOACTIVATE);
   FitClient();
@@ -146,16 +150,9 @@ void Win32Window::FitClient() {
 // After a change of the screens, a window left outside the room for windows is brought back in.
 void Win32Window::KeepOnScreen() {
   RECT outer;
-  MONITORINFO screen{};
-  screen.cbSize = sizeof screen;
-  if (!GetWindowRect(hwnd_, &outer) ||
-      !GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &screen)) {
-    return;
-  }
-  const RECT& work = screen.rcWork;
-  const Rect was{outer.left, outer.top, outer.right - outer.left, outer.bottom - outer.top};
-  const Rect kept =
-      KeptInside(was, {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  if (!GetWindowRect(hwnd_, &outer)) return;
+  const Rect was = FromRECT(outer);
+  const Rect kept = KeptOnScreen(was, MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST));
   if (kept.Left != was.Left || kept.Top != was.Top) {
     SetWindowPos(hwnd_, nullptr, kept.Left, kept.Top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
