@@ -53,10 +53,10 @@ const std::vector<AccessibleTree::Object>& AccessibleTree::Objects() const {
       const bool inMeter = std::any_of(meters_.begin(), meters_.end(), [&](const Meter& meter) {
         return std::find(meter.Parts.begin(), meter.Parts.end(), control) != meter.Parts.end();
       });
-      if (!inMeter) objects_.push_back({control, -1, {}, false});
+      if (!inMeter) objects_.push_back({.Control = control});
     }
     for (std::size_t m = 0; m < meters_.size(); ++m) {
-      objects_.push_back({nullptr, static_cast<int>(m), {}, false});
+      objects_.push_back({.Meter = static_cast<int>(m)});
     }
     orderKnown_ = false;
   }
@@ -166,6 +166,7 @@ void AccessibleTree::Order() const {
       }
     }
     parents_[static_cast<std::size_t>(n)] = holder;
+    objects_[static_cast<std::size_t>(n)].OrderedAt = place;
     std::vector<int>& siblings = children[static_cast<std::size_t>(holder)];
     siblings.push_back(n);
     for (std::size_t at = siblings.size() - 1; at > 0; --at) {
@@ -230,18 +231,35 @@ int AccessibleTree::NextFocus(bool backward) const {
   return ++at == order.end() ? None : *at;
 }
 
+// A holder that moves, shows or hides takes all it holds with it, and the window all there is.
+// A control hidden before and after a move has nothing new for a reader.
+void AccessibleTree::Moved(const TControl& control, Aspect aspect) {
+  if (objects_.empty()) return;  // nothing read yet: the first look reads everything
+  if (!control.Parent || control.Holder()) {
+    for (Object& o : objects_) o.Due = true;
+    orderKnown_ = false;
+    return;
+  }
+  if (aspect == Aspect::Bounds && !Shown(control)) return;
+  const int object = ReadAs(control);
+  if (object == None) return;
+  objects_[static_cast<std::size_t>(object)].Due = true;
+  if (ShownOf(object) && BoundsOf(object) != At(object).OrderedAt) orderKnown_ = false;
+}
+
 AccessibleTree::Changes AccessibleTree::Look() {
   Changes changes;
   Objects();
   for (int n = 1; n < Count(); ++n) {
     Object& o = objects_[static_cast<std::size_t>(n)];
+    if (!std::exchange(o.Due, false)) continue;
     if (const int value = ValueOf(n); value != o.Value) {
       o.Value = value;
       changes.Valued.push_back(n);
     }
     const Rect bounds = BoundsOf(n);
     const bool shown = ShownOf(n);
-    if (bounds == o.Bounds && shown == o.Shown) continue;
+    if (shown == o.Shown && (!shown || bounds == o.Bounds)) continue;
     o.Bounds = bounds;
     o.Shown = shown;
     changes.Placed.push_back(n);

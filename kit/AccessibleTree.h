@@ -68,7 +68,7 @@ class AccessibleTree {
   int NextFocus(bool backward) const;
 
   // What moved, showed or hid since the last look, the meters worth another value, and whether
-  // the reading order changed.
+  // the reading order changed. A look reads again only the objects the form has said moved.
   struct Changes {
     std::vector<int> Placed;
     std::vector<int> Valued;
@@ -76,8 +76,9 @@ class AccessibleTree {
   };
   Changes Look();
 
-  // A control has moved.
-  void LayoutChanged() { orderKnown_ = false; }
+  // A control has moved (Bounds), shown or hidden (Visible): it is read again at the next look.
+  // One that moves while hidden takes its place in the reading order as it shows.
+  void Moved(const TControl& control, Aspect aspect);
 
  private:
   struct Meter {
@@ -85,11 +86,13 @@ class AccessibleTree {
     std::vector<TControl*> Parts;
   };
   struct Object {
-    TControl* Control;  // null for a meter
-    int Meter;          // its index among the meters, for a meter
-    Rect Bounds;        // as last looked at
+    TControl* Control = nullptr;  // null for a meter
+    int Meter = -1;               // its index among the meters, for a meter
+    Rect Bounds{};                // as last looked at
     bool Shown = false;
     int Value = 0;
+    Rect OrderedAt{};  // where it was when the reading order was last made
+    bool Due = true;   // to be read again at the next look
   };
 
   const std::vector<Object>& Objects() const;

@@ -109,7 +109,7 @@ void TForm::Place(TControl& control) {
 // What a hidden control would show costs nothing until it is shown: the template label changes
 // caption, colours and size for every cell painted.
 void TForm::Changed(TControl& control, Aspect aspect) {
-  if (aspect == Aspect::Bounds) reader_.LayoutChanged();
+  if (aspect == Aspect::Bounds || aspect == Aspect::Visible) reader_.Moved(control, aspect);
   if (!view_) return;
   if (&control == this) {
     view_->FormChanged(aspect);

@@ -121,7 +121,6 @@
 
     fontMetrics: function() {
       if (!Page.metrics) {
-        Page.measure.font = Page.font;
         const m = Page.measure.measureText('');
         Page.metrics = {
           ascent: Math.round(m.fontBoundingBoxAscent),
@@ -521,6 +520,7 @@
     Page.font = fontPixels + 'px ' + Page.fontFamily;
     Page.frame = { left, top, right, bottom };
     Page.measure = document.createElement('canvas').getContext('2d');
+    Page.measure.font = Page.font;  // set once: a canvas parses a font each time it is set
     Page.colours = new Map();
     Page.alarms = new Map();
     const codes = HEAP32.subarray(commands >> 2, (commands >> 2) + count);
@@ -656,7 +656,6 @@
   // In whole client pixels, in the window font.
   page_text_width__deps: ['$Page'],
   page_text_width: function(text, length) {
-    Page.measure.font = Page.font;
     return Math.round(Page.measure.measureText(Page.text(HEAPU8, text, length)).width);
   },
 

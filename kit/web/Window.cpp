@@ -1,6 +1,7 @@
 #include "kit/web/Window.h"
 
 #include <utility>
+#include <vector>
 
 namespace kit::web {
 
@@ -29,7 +30,9 @@ void WebWindow::SetTitle() {
   page_set_title(number_, title.data(), static_cast<int>(title.size()));
 }
 
+// The form asks for each rectangle merged with those it overlaps, so the ones it now holds go.
 void WebWindow::Invalidate(const Rect& rect) {
+  std::erase_if(due_, [&rect](const Rect& asked) { return rect.Contains(asked); });
   due_.push_back(rect);
   if (!frameAsked_) {
     frameAsked_ = true;

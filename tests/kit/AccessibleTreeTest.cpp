@@ -93,6 +93,27 @@ TEST_F(AccessibleTreeTest, ALookListsWhatMovedShowedOrHidSinceTheLastOne) {
   EXPECT_TRUE(moved.Reordered) << "into the group box";
 }
 
+// A hidden control is nothing a reader finds, wherever it goes, until it shows where it now is;
+// a group box that moves takes what it holds with it.
+TEST_F(AccessibleTreeTest, AControlMovedWhileHiddenTakesItsPlaceAsItShows) {
+  Tree().Look();
+  form->Over->Visible = false;
+  Tree().Look();
+  form->Over->Left = 20;
+  const AccessibleTree::Changes hiddenMove = Tree().Look();
+  EXPECT_TRUE(hiddenMove.Placed.empty());
+  EXPECT_FALSE(hiddenMove.Reordered);
+  EXPECT_EQ(Tree().ParentOf(Over()), AccessibleTree::Window) << "read where it was while hidden";
+  form->Over->Visible = true;
+  const AccessibleTree::Changes shown = Tree().Look();
+  EXPECT_EQ(shown.Placed, (std::vector<int>{Over()}));
+  EXPECT_TRUE(shown.Reordered);
+  EXPECT_EQ(Tree().ParentOf(Over()), Box()) << "inside the group box's frame";
+  form->Box->Top = 12;
+  EXPECT_EQ(Tree().Look().Placed, (std::vector<int>{Box(), Inner()}))
+      << "Over, read in the box, lies on the window and stays";
+}
+
 TEST_F(AccessibleTreeTest, ACaptionsWordsAreItsNameAndABlankCaptionNamesNothing) {
   EXPECT_EQ(Tree().NameOf(Box()), "Box");
   form->Inner->Caption = "   ";
