@@ -20,14 +20,6 @@ int NextAlarm() {
   return ++last;
 }
 
-// A browser may hold a timeout back to fire it with others, by up to an eighth of its delay
-// (Firefox does): 62 ms of a 500 ms tick. So a long wait is asked for in steps, eight ninths of
-// what is left, which even held back comes no later than the deadline, until what is left is
-// short enough to come at most 7 ms late.
-constexpr double kLongestStepMs = 56;
-
-double StepOf(double waitMs) { return waitMs > kLongestStepMs ? waitMs * 8 / 9 : waitMs; }
-
 }  // namespace
 
 WebClock::WebClock(std::function<void()> wake) : alarm_(NextAlarm()), wake_(std::move(wake)) {
@@ -39,9 +31,10 @@ WebClock::~WebClock() {
   std::erase(Alarms(), this);
 }
 
+using PageTime = std::chrono::duration<double, std::milli>;
+
 TimePoint WebClock::Now() const {
-  return std::chrono::duration_cast<TimePoint>(
-      std::chrono::duration<double, std::milli>(page_now()));
+  return std::chrono::duration_cast<TimePoint>(PageTime(page_now()));
 }
 
 void WebClock::WakeAt(std::optional<TimePoint> deadline) {
@@ -53,10 +46,7 @@ void WebClock::WakeAt(std::optional<TimePoint> deadline) {
   }
 }
 
-void WebClock::Arm() {
-  const std::chrono::duration<double, std::milli> wait = *deadline_ - Now();
-  page_wake_after(alarm_, std::max(0.0, StepOf(wait.count())));
-}
+void WebClock::Arm() { page_wake_at(alarm_, PageTime(*deadline_).count()); }
 
 void WebClock::Woken(int alarm) {
   auto found = std::find_if(Alarms().begin(), Alarms().end(),
@@ -64,7 +54,7 @@ void WebClock::Woken(int alarm) {
   if (found == Alarms().end()) return;
   WebClock& scheduler = **found;
   if (!scheduler.deadline_) return;
-  if (scheduler.Now() < *scheduler.deadline_) {  // a step, or the page's clocks a fraction apart
+  if (scheduler.Now() < *scheduler.deadline_) {  // the moment and the clock a rounding apart
     scheduler.Arm();
     return;
   }

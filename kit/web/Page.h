@@ -28,7 +28,7 @@ void page_game_over(const char* outcome, int length);
 void page_quit();
 void page_speak(const char* language, int length);
 double page_now();
-void page_wake_after(int alarm, double milliseconds);
+void page_wake_at(int alarm, double moment);
 void page_cancel_wake(int alarm);
 }
 

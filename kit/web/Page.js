@@ -293,11 +293,20 @@
     now: function() {
       return (Page.hiddenAt === null ? performance.now() : Page.hiddenAt) - Page.hiddenFor;
     },
+    // A browser may hold a timeout back to fire it with others, by up to an eighth of its delay
+    // (Firefox does): 62 ms of a 500 ms tick. So a long wait goes in steps, eight ninths of what
+    // is left, which even held back come no later than the moment, until what is left is short
+    // enough to come at most 7 ms late. The game is woken only at its moment.
     arm: function(alarm, due) {
+      const left = due.at - Page.now();
       due.timeout = setTimeout(() => {
+        if (Page.now() < due.at) {
+          Page.arm(alarm, due);
+          return;
+        }
         Page.alarms.delete(alarm);
         Module._quandrela_wake(alarm);
-      }, Math.ceil(due.at - Page.now()));
+      }, Math.ceil(left > 56 ? left * 8 / 9 : left));
     },
     // Listened for once, as the page's first game starts.
     listen: function() {
@@ -724,13 +733,13 @@
   page_now__deps: ['$Page'],
   page_now: function() { return Page.now(); },
 
-  // void page_wake_after(int alarm, double milliseconds);
-  // Calls quandrela_wake(alarm) once that time has passed on the game's clock; a new call
-  // replaces the old one.
-  page_wake_after__deps: ['$Page', 'page_cancel_wake'],
-  page_wake_after: function(alarm, ms) {
+  // void page_wake_at(int alarm, double moment);
+  // Calls quandrela_wake(alarm) once the game's clock has reached moment (as page_now reads it);
+  // a new call replaces the old one.
+  page_wake_at__deps: ['$Page', 'page_cancel_wake'],
+  page_wake_at: function(alarm, moment) {
     _page_cancel_wake(alarm);
-    const due = { at: Page.now() + ms, timeout: null };
+    const due = { at: moment, timeout: null };
     Page.alarms.set(alarm, due);
     if (Page.hiddenAt === null) Page.arm(alarm, due);
   },
