@@ -45,25 +45,20 @@ void AccessibleTree::ReadAsMeter(std::string name, std::vector<TControl*> parts)
   objects_.clear();
 }
 
-const std::vector<AccessibleTree::Object>& AccessibleTree::Objects() const {
-  if (objects_.empty()) {
-    std::vector<TControl*> controls{&window_};
-    AddDescendants(window_, controls);
-    for (TControl* control : controls) {
-      const bool inMeter = std::any_of(meters_.begin(), meters_.end(), [&](const Meter& meter) {
-        return std::find(meter.Parts.begin(), meter.Parts.end(), control) != meter.Parts.end();
-      });
-      if (!inMeter) objects_.push_back({.Control = control});
-    }
-    for (std::size_t m = 0; m < meters_.size(); ++m) {
-      objects_.push_back({.Meter = static_cast<int>(m)});
-    }
-    orderKnown_ = false;
+void AccessibleTree::MakeObjects() const {
+  std::vector<TControl*> controls{&window_};
+  AddDescendants(window_, controls);
+  for (TControl* control : controls) {
+    const bool inMeter = std::any_of(meters_.begin(), meters_.end(), [&](const Meter& meter) {
+      return std::find(meter.Parts.begin(), meter.Parts.end(), control) != meter.Parts.end();
+    });
+    if (!inMeter) objects_.push_back({.Control = control});
   }
-  return objects_;
+  for (std::size_t m = 0; m < meters_.size(); ++m) {
+    objects_.push_back({.Meter = static_cast<int>(m)});
+  }
+  orderKnown_ = false;
 }
-
-int AccessibleTree::Count() const { return static_cast<int>(Objects().size()); }
 
 int AccessibleTree::NumberOf(const TControl& control) const {
   const std::vector<Object>& all = Objects();
@@ -249,8 +244,8 @@ void AccessibleTree::Moved(const TControl& control, Aspect aspect) {
 
 AccessibleTree::Changes AccessibleTree::Look() {
   Changes changes;
-  Objects();
-  for (int n = 1; n < Count(); ++n) {
+  const int count = Count();
+  for (int n = 1; n < count; ++n) {
     Object& o = objects_[static_cast<std::size_t>(n)];
     if (!std::exchange(o.Due, false)) continue;
     if (const int value = ValueOf(n); value != o.Value) {

@@ -34,7 +34,7 @@ class AccessibleTree {
   // them: the parts are not read on their own. Declared before the tree is first read.
   void ReadAsMeter(std::string name, std::vector<TControl*> parts);
 
-  int Count() const;
+  int Count() const { return static_cast<int>(Objects().size()); }
   // The control's object; None for one that is part of a meter, or not on the window.
   int NumberOf(const TControl& control) const;
   Role RoleOf(int object) const;
@@ -95,7 +95,12 @@ class AccessibleTree {
     bool Due = true;   // to be read again at the next look
   };
 
-  const std::vector<Object>& Objects() const;
+  // Read at almost every step of every look: the check inline, the making once.
+  const std::vector<Object>& Objects() const {
+    if (objects_.empty()) MakeObjects();
+    return objects_;
+  }
+  void MakeObjects() const;
   const Object& At(int object) const { return Objects()[static_cast<std::size_t>(object)]; }
   // The object that a control is read as: its own, or its meter's.
   int ReadAs(const TControl& control) const;
