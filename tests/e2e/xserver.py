@@ -56,6 +56,20 @@ class XServer:
                 found.append(window)
         return found
 
+    def focused(self, window):
+        """Whether the keyboard's focus is on the window or on a window inside it."""
+        at = self._display.get_input_focus().focus
+        while hasattr(at, "query_tree"):  # X.NONE and X.PointerRoot are plain numbers
+            if at.id == window.id:
+                return True
+            if at.id == self._root.id:
+                return False
+            try:
+                at = at.query_tree().parent
+            except error.BadWindow:  # gone meanwhile
+                return False
+        return False
+
     def title(self, window):
         name = window.get_full_property(self._atom("_NET_WM_NAME"), self._atom("UTF8_STRING"))
         return name.value.decode() if name else None

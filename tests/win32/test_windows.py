@@ -104,6 +104,8 @@ class OnWindows(unittest.TestCase):
         box = WindowsGame.wait_for(refused, lambda: self.wine.x.window_of(refused.pid), "a box",
                                    timeout=20)
         self.assertEqual(self.wine.x.title(box), "quandrela")
+        # A box mapped does not yet have the keyboard: a key before that goes nowhere.
+        WindowsGame.wait_for(refused, lambda: self.wine.x.focused(box), "the box's focus")
         self.wine.x.key("Return")
         self.assertEqual(refused.wait(timeout=10), 2)
 
