@@ -15,6 +15,9 @@ std::vector<WebClock*>& Alarms() {
   return alarms;
 }
 
+// The page's clock reads milliseconds.
+using PageTime = std::chrono::duration<double, std::milli>;
+
 int NextAlarm() {
   static int last = 0;
   return ++last;
@@ -30,8 +33,6 @@ WebClock::~WebClock() {
   page_cancel_wake(alarm_);
   std::erase(Alarms(), this);
 }
-
-using PageTime = std::chrono::duration<double, std::milli>;
 
 TimePoint WebClock::Now() const {
   return std::chrono::duration_cast<TimePoint>(PageTime(page_now()));
