@@ -25,6 +25,7 @@
     alarms: null,  // each alarm's time on the game's clock and its timeout
     hiddenAt: null,  // while the tab is hidden, when it was hidden
     hiddenFor: 0,  // how long the tab has been hidden in all, which the game's clock leaves out
+    heldWords: null,  // words said as the page moved the focus, until the browser has told of it
 
     // length bytes of UTF-8 from offset, as a string. Captions are short and mostly ASCII, which a
     // decoder takes far longer to read than a plain loop.
@@ -226,12 +227,46 @@
     browserKeys: ['F5', 'F6', 'F11', 'F12'],
     // A touch that moves this far across, and mostly across, is a swipe.
     swipe: 24,
+    // Words wait no longer than this for the page to have the keyboard, in ms.
+    wordsHeldAtMost: 1000,
 
     // The controls' layer takes the focus anew, even where it has it: a screen reader that took
     // the page around it for the focus finds where the keys go.
     focusLayer: function(win) {
       if (document.activeElement === win.layer) win.layer.blur();
       win.layer.focus({ preventScroll: true });
+      Page.holdWords();
+    },
+    // The words that a move of the focus brings with it (a click's) are said once the browser has
+    // told a screen reader of the move: a reader that hears of the move after the words stops
+    // talking for it, and the words are lost. The browser tells of it as it draws the next frame
+    // once the page has the keyboard, which a page takes from the browser's own window (its
+    // address bar) only after the click.
+    holdWords: function() {
+      if (Page.heldWords) return;
+      const held = Page.heldWords = [];
+      const release = () => {
+        if (Page.heldWords !== held) return;
+        Page.heldWords = null;
+        held.forEach(Page.say);
+      };
+      const afterFrame = () => requestAnimationFrame(() => requestAnimationFrame(release));
+      if (document.hasFocus()) {
+        afterFrame();
+      } else {
+        window.addEventListener('focus', afterFrame, { once: true });
+        setTimeout(release, Page.wordsHeldAtMost);
+      }
+    },
+    say: function(words) {
+      if (Page.heldWords) {
+        Page.heldWords.push(words);
+        return;
+      }
+      const line = document.createElement('p');
+      line.textContent = words;
+      document.getElementById('heard').replaceChildren(line);
+      queueMicrotask(() => Module._quandrela_words_received());
     },
     reveal: function(win) {
       win.section.hidden = !(win.shown && win.visible && win.painted);
@@ -675,12 +710,7 @@
   // void page_announce(const char* message, int length);
   // Said through the page's live region.
   page_announce__deps: ['$Page'],
-  page_announce: function(message, length) {
-    const words = document.createElement('p');
-    words.textContent = Page.text(HEAPU8, message, length);
-    document.getElementById('heard').replaceChildren(words);
-    queueMicrotask(() => Module._quandrela_words_received());
-  },
+  page_announce: function(message, length) { Page.say(Page.text(HEAPU8, message, length)); },
 
   // void page_show_error(const char* title, int title_length, const char* message,
   //                      int message_length, int ends_program);

@@ -73,6 +73,33 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                     finally:
                         page.close()  # a start that fails leaves no window for the next
 
+    def test_a_click_is_heard_when_it_brings_the_keyboard_from_the_address_bar(self):
+        # The click moves the focus into the page as it chooses the column: a reader told of the
+        # move after the click's words would stop talking for it, and the words would be lost.
+        for name in ("chromium", "firefox"):
+            with self.subTest(browser=name):
+                page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}")
+                try:
+                    self.orca.wait_until_settled()
+                    captions = page.captions()
+                    row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
+                    before = len(self.orca.said())
+                    self.xserver.key("l", held=("Control_L",))
+                    self.orca.wait_for(lambda said: len(said) > before + 1, "the address bar")
+                    self.orca.wait_until_settled()
+                    before = len(self.orca.said())
+                    page.click(layout.centre(layout.cell(0, 3)), self.xserver)
+                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
+                                                        for s in said[before:]),
+                                       "the words of the click")
+                    before = len(self.orca.said())
+                    self.xserver.key("Right")
+                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
+                                                        for s in said[before:]),
+                                       "the words of the arrow")
+                finally:
+                    page.close()
+
     def play_to_the_end(self, page):
         captions = page.captions()
         board = [[captions[layout.cell(r, c)] for c in range(layout.COLUMNS)] for r in range(2)]
