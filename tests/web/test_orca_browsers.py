@@ -58,18 +58,7 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                                 kiosk=name == "chromium" and start % 2 == 1)
                     try:
                         self.orca.wait_until_settled()
-                        captions = page.captions()
-                        row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
-                        before = len(self.orca.said())
-                        page.click(layout.centre(layout.cell(0, 3)), self.xserver)
-                        self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
-                                                            for s in said[before:]),
-                                           "the words of the first click")
-                        before = len(self.orca.said())
-                        self.xserver.key("Right")
-                        self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
-                                                            for s in said[before:]),
-                                           "the words of the first arrow")
+                        self.hear_a_click_and_an_arrow(page)
                     finally:
                         page.close()  # a start that fails leaves no window for the next
 
@@ -81,24 +70,26 @@ class HeardThroughOrcaInTheBrowsers(OrcaTestCase):
                 page = Page(self.desktop, name, f"{self.site.origin}/?seed={SEED}")
                 try:
                     self.orca.wait_until_settled()
-                    captions = page.captions()
-                    row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
                     before = len(self.orca.said())
                     self.xserver.key("l", held=("Control_L",))
                     self.orca.wait_for(lambda said: len(said) > before + 1, "the address bar")
                     self.orca.wait_until_settled()
-                    before = len(self.orca.said())
-                    page.click(layout.centre(layout.cell(0, 3)), self.xserver)
-                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
-                                                        for s in said[before:]),
-                                       "the words of the click")
-                    before = len(self.orca.said())
-                    self.xserver.key("Right")
-                    self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
-                                                        for s in said[before:]),
-                                       "the words of the arrow")
+                    self.hear_a_click_and_an_arrow(page)
                 finally:
                     page.close()
+
+    def hear_a_click_and_an_arrow(self, page):
+        """A first click on the bottom cell of column 3, then Right: the words of each."""
+        captions = page.captions()
+        row = [captions[layout.cell(0, c)] for c in range(layout.COLUMNS)]
+        before = len(self.orca.said())
+        page.click(layout.centre(layout.cell(0, 3)), self.xserver)
+        self.orca.wait_for(lambda said: any(s.startswith(f"Column 3, {row[3]}")
+                                            for s in said[before:]), "the words of the first click")
+        before = len(self.orca.said())
+        self.xserver.key("Right")
+        self.orca.wait_for(lambda said: any(s.startswith(f"Column 4, {row[4]}")
+                                            for s in said[before:]), "the words of the first arrow")
 
     def play_to_the_end(self, page):
         captions = page.captions()
