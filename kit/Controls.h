@@ -75,8 +75,9 @@ class TControl : public TObject {
   friend class TForm;
   void Notify(Aspect aspect);
 
-  Surface* surface_;  // what it lies on
-  Rect drawnAt_;      // its bounds in the window when last shown
+  Surface* surface_;            // what it lies on
+  Rect drawnAt_;                // its bounds in the window when last shown
+  bool renamedUnseen_ = false;  // its caption changed while hidden
 };
 
 // A control that holds others; Children keeps creation order, which is stacking order.

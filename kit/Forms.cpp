@@ -106,8 +106,15 @@ void TForm::Place(TControl& control) {
   Repaint(bounds);
 }
 
+void TForm::TellName(const TControl& control) {
+  if (const int object = reader_.NumberOf(control); object != AccessibleTree::None) {
+    view_->NameChanged(object);
+  }
+}
+
 // What a hidden control would show costs nothing until it is shown: the template label changes
-// caption, colours and size for every cell painted.
+// caption, colours and size for every cell painted. A screen reader that keeps names hears the
+// new one as the control shows.
 void TForm::Changed(TControl& control, Aspect aspect) {
   if (aspect == Aspect::Bounds || aspect == Aspect::Visible) reader_.Moved(control, aspect);
   if (!view_) return;
@@ -116,20 +123,24 @@ void TForm::Changed(TControl& control, Aspect aspect) {
     if (aspect == Aspect::Caption) view_->NameChanged(AccessibleTree::Window);
     return;
   }
-  if (aspect != Aspect::Visible && !control.Visible) return;
+  if (aspect != Aspect::Visible && !control.Visible) {
+    if (aspect == Aspect::Caption) control.renamedUnseen_ = true;
+    return;
+  }
   switch (aspect) {
     case Aspect::Bounds:
       Place(control);
       break;
     case Aspect::Visible:
-      if (control.Visible) control.drawnAt_ = BoundsInWindow(control);
+      if (control.Visible) {
+        control.drawnAt_ = BoundsInWindow(control);
+        if (std::exchange(control.renamedUnseen_, false)) TellName(control);
+      }
       Repaint(control.drawnAt_);
       break;
     case Aspect::Caption:
       Repaint(control.drawnAt_);
-      if (const int object = reader_.NumberOf(control); object != AccessibleTree::None) {
-        view_->NameChanged(object);
-      }
+      TellName(control);
       break;
     case Aspect::Color:
     case Aspect::FontColor:

@@ -67,6 +67,8 @@ class TForm : public TWinControl, private Surface {
   void Changed(TControl& control, Aspect aspect) override;
   Canvas* Measures() const override { return view_ ? &view_->Measures() : nullptr; }
   void Place(TControl& control);
+  // Tells the front end of the control's new name, where a screen reader reads it.
+  void TellName(const TControl& control);
   void Repaint(const Rect& rect);
   void Navigate(TKey key, TShiftState shift);
 

@@ -91,8 +91,14 @@ TEST_F(DrawingTest, AChangeAsksForItsLabelOnlyWhileItShows) {
   form->Over->Caption = "Hidden";
   form->Over->Left = 150;
   EXPECT_TRUE(Window().invalid.empty()) << "a hidden label costs nothing";
+  EXPECT_EQ(Window().renamed.size(), 1u) << "nor is its name told while it is hidden";
   form->Over->Visible = true;
   EXPECT_EQ(Window().invalid, (std::vector<kit::Rect>{{150, 40, 30, 17}})) << "where it shows now";
+  EXPECT_EQ(Window().renamed, (std::vector<std::string>{"New", "Hidden"}))
+      << "a reader that keeps names hears its new one as it shows";
+  form->Over->Visible = false;
+  form->Over->Visible = true;
+  EXPECT_EQ(Window().renamed.size(), 2u) << "shown again with the same name: nothing to tell";
 }
 
 TEST_F(DrawingTest, AMoveAsksForWhereTheLabelWasAndWhereItIsMergedWhereTheyMeet) {
