@@ -81,4 +81,23 @@ Rect DeviceGrid::ToDevice(const Rect& rect) const {
   return {left, top, x_[rect.Right()] - left, y_[rect.Bottom()] - top};
 }
 
+namespace {
+
+// The client pixels, first and how many, that hold the device pixels from first to end.
+std::pair<int, int> ClientSpan(const DeviceAxis& axis, int first, int end) {
+  first = std::max(first, 0);
+  end = std::min(end, axis.Size());
+  if (first >= end) return {0, 0};
+  const int from = axis.ClientAt(first);
+  return {from, axis.ClientAt(end - 1) + 1 - from};
+}
+
+}  // namespace
+
+Rect DeviceGrid::ToClient(const Rect& device) const {
+  const auto [left, width] = ClientSpan(x_, device.Left, device.Right());
+  const auto [top, height] = ClientSpan(y_, device.Top, device.Bottom());
+  return {left, top, width, height};
+}
+
 }  // namespace kit

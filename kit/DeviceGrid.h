@@ -43,6 +43,9 @@ class DeviceGrid {
   const DeviceAxis& X() const { return x_; }
   const DeviceAxis& Y() const { return y_; }
   Rect ToDevice(const Rect& rect) const;
+  // The client pixels that hold any device pixel of a rectangle, inside the window: what a
+  // platform's repaint of device pixels asks to be drawn.
+  Rect ToClient(const Rect& device) const;
 
  private:
   std::vector<int> columns_, rows_;  // where lines are

@@ -38,17 +38,11 @@ QPoint QtWindow::ClientPoint(QPointF at) const {
 // The client pixels that hold the device pixels the widget's pixels cover.
 Rect QtWindow::ClientRect(const QRect& rect) const {
   const double k = grid_.Scale();
-  const auto first = [](const DeviceAxis& axis, double device) {
-    return std::max(0, axis.ClientAt(static_cast<int>(std::floor(device))));
-  };
-  const auto end = [](const DeviceAxis& axis, double device, int size) {
-    const int last = axis.ClientAt(static_cast<int>(std::ceil(device)) - 1);
-    return last < 0 ? size : last + 1;
-  };
-  const Rect client = form_.ClientArea();
-  const int left = first(grid_.X(), rect.left() * k), top = first(grid_.Y(), rect.top() * k);
-  return {left, top, end(grid_.X(), (rect.left() + rect.width()) * k, client.Width) - left,
-          end(grid_.Y(), (rect.top() + rect.height()) * k, client.Height) - top};
+  const int left = static_cast<int>(std::floor(rect.left() * k));
+  const int top = static_cast<int>(std::floor(rect.top() * k));
+  return grid_.ToClient({left, top,
+                         static_cast<int>(std::ceil((rect.left() + rect.width()) * k)) - left,
+                         static_cast<int>(std::ceil((rect.top() + rect.height()) * k)) - top});
 }
 
 QRect QtWindow::WidgetRect(const Rect& rect) const {

@@ -195,20 +195,8 @@ void Win32Window::Paint() {
       auto* rects = reinterpret_cast<RGNDATA*>(data.data());
       if (size && GetRegionData(due, size, rects)) {
         const RECT* r = reinterpret_cast<const RECT*>(rects->Buffer);
-        const Rect client = form_.ClientArea();
-        // The client pixel that holds a device pixel, or the edge beyond the window.
-        const auto at = [](const DeviceAxis& axis, LONG device, int beyond) {
-          const int found = axis.ClientAt(device);
-          return found < 0 ? beyond : found;
-        };
-        for (DWORD i = 0; i < rects->rdh.nCount; ++i) {
-          // Client pixels that cover the device pixels due.
-          const int left = at(grid_.X(), r[i].left, client.Width);
-          const int top = at(grid_.Y(), r[i].top, client.Height);
-          const int right = at(grid_.X(), r[i].right - 1, client.Width - 1) + 1;
-          const int bottom = at(grid_.Y(), r[i].bottom - 1, client.Height - 1) + 1;
-          region.push_back({left, top, right - left, bottom - top});
-        }
+        for (DWORD i = 0; i < rects->rdh.nCount; ++i)
+          region.push_back(grid_.ToClient(FromRECT(r[i])));
       }
     }
     DeleteObject(due);

@@ -60,4 +60,30 @@ TEST(DeviceGridTest, ANewLineChangesTheGridOnceAndAFillOfItsWidthAgainNothing) {
   EXPECT_EQ(grid.ToDevice({10, 2, 1, 4}), (kit::Rect{grid.X()[10], 3, 2, 6}));
 }
 
+TEST(DeviceGridTest, ARepaintOfDevicePixelsTakesInEveryClientPixelItTouchesInsideTheWindow) {
+  kit::DeviceGrid grid;
+  grid.Lay(Size, 20, 1.5);
+  grid.Note({10, 0, 1, 20});
+  grid.Relay();
+  for (const kit::Rect& client : {kit::Rect{0, 0, Size, 20}, kit::Rect{10, 2, 1, 4},
+                                  kit::Rect{3, 5, 40, 1}, kit::Rect{99, 19, 1, 1}}) {
+    EXPECT_EQ(grid.ToClient(grid.ToDevice(client)), client) << "its own device pixels";
+  }
+  const kit::DeviceAxis& x = grid.X();
+  struct Case {
+    kit::Rect device, client;
+    const char* what;
+  };
+  for (const Case& c : std::vector<Case>{
+           {{x[4], 0, 1, 1}, {4, 0, 1, 1}, "a pixel's first device pixel"},
+           {{x[5] - 1, 0, x[6] - x[5] + 2, 1},
+            {4, 0, 3, 1},
+            "from the last of one to the first of a third"},
+           {{-5, -5, 10, 10}, {0, 0, x.ClientAt(4) + 1, grid.Y().ClientAt(4) + 1}, "over the edge"},
+       }) {
+    EXPECT_EQ(grid.ToClient(c.device), c.client) << c.what;
+  }
+  EXPECT_TRUE(grid.ToClient({x.Size(), 0, 10, 10}).Empty()) << "beyond the window: nothing";
+}
+
 }  // namespace
