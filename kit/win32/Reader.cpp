@@ -55,36 +55,45 @@ const Msaa& MsaaCalls() {
   return calls;
 }
 
-}  // namespace
-
-// One object of the form's tree as an MSAA object: its role, name, place, state and press action
-// as the core gives them, its children in reading order, and the child at a point. A child id
-// names the object itself (CHILDID_SELF), one of its children (1 on) or any object of the window
-// (its number, negative). Once its window has gone it answers that it is no longer there.
-class Win32Reader::Object final : public IAccessible {
+// A COM object's IUnknown: the interface it serves and those that interface derives from, and
+// its references, counted from any thread; it goes at its last release.
+template <typename Interface, typename... Bases>
+class Counted : public Interface {
  public:
-  Object(Win32Reader& reader, int object) : reader_(&reader), object_(object) {}
-  void Disconnect() { reader_ = nullptr; }
-
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
     if (!object) return E_POINTER;
-    if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) ||
-        riid == __uuidof(IAccessible)) {
-      *object = static_cast<IAccessible*>(this);
+    if (id == __uuidof(IUnknown) || id == __uuidof(Interface) || ((id == __uuidof(Bases)) || ...)) {
+      *object = static_cast<Interface*>(this);
       AddRef();
       return S_OK;
     }
     *object = nullptr;
     return E_NOINTERFACE;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override {
-    return static_cast<ULONG>(InterlockedIncrement(&references_));
-  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
   ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
+    const ULONG left = --references_;
     if (left == 0) delete this;
-    return static_cast<ULONG>(left);
+    return left;
   }
+
+ protected:
+  virtual ~Counted() = default;
+
+ private:
+  std::atomic<ULONG> references_ = 1;
+};
+
+}  // namespace
+
+// One object of the form's tree as an MSAA object: its role, name, place, state and press action
+// as the core gives them, its children in reading order, and the child at a point. A child id
+// names the object itself (CHILDID_SELF), one of its children (1 on) or any object of the window
+// (its number, negative). Once its window has gone it answers that it is no longer there.
+class Win32Reader::Object final : public Counted<IAccessible, IDispatch> {
+ public:
+  Object(Win32Reader& reader, int object) : reader_(&reader), object_(object) {}
+  void Disconnect() { reader_ = nullptr; }
 
   // A reader calls IAccessible's methods as they are; there is nothing to script.
   HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
@@ -249,7 +258,7 @@ class Win32Reader::Object final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return DISP_E_MEMBERNOTFOUND; }
 
  private:
-  ~Object() = default;
+  ~Object() override = default;  // at its last release only
   const AccessibleTree& Tree() const { return reader_->tree_; }
   // The object a child id names, or None.
   int Resolve(const VARIANT& id) const {
@@ -278,7 +287,6 @@ class Win32Reader::Object final : public IAccessible {
 
   Win32Reader* reader_;
   const int object_;
-  LONG references_ = 1;
 };
 
 // The game's words as UI Automation's notification, which readers say as it comes, on Windows 10
@@ -346,26 +354,10 @@ class Win32Reader::Notifications {
 
   // The source's element: its window's, as UI Automation's own provider for a window describes
   // it, and nothing more.
-  class Provider final : public IRawElementProviderSimple {
+  class Provider final : public Counted<IRawElementProviderSimple> {
    public:
     Provider(HWND hwnd, HostProvider host) : hwnd_(hwnd), host_(host) {}
 
-    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-      if (!object) return E_POINTER;
-      if (id == __uuidof(IUnknown) || id == __uuidof(IRawElementProviderSimple)) {
-        *object = static_cast<IRawElementProviderSimple*>(this);
-        AddRef();
-        return S_OK;
-      }
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-    ULONG STDMETHODCALLTYPE Release() override {
-      const ULONG left = --references_;
-      if (left == 0) delete this;
-      return left;
-    }
     HRESULT STDMETHODCALLTYPE get_ProviderOptions(ProviderOptions* options) override {
       if (!options) return E_POINTER;
       *options = static_cast<ProviderOptions>(ProviderOptions_ServerSideProvider |
@@ -392,7 +384,6 @@ class Win32Reader::Notifications {
    private:
     HWND hwnd_;
     HostProvider host_;
-    std::atomic<ULONG> references_ = 1;
   };
 
   static LRESULT CALLBACK Procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
