@@ -736,12 +736,23 @@
   },
 
   // void page_quit(void);
-  // A screen reader has had the last words: the focus goes to the new game, the windows out of
-  // reach, and the program ends.
+  // A screen reader has had the last words: the focus leaves the windows, they go out of reach,
+  // the focus comes to the new game, and the program ends. Each step once the browser has told of
+  // the last: a screen reader whose focus is in a window as it learns that the window has gone
+  // takes whatever has the focus by then in silence (Orca does), and one told of a move out of a
+  // window straight into the page may take that in silence too (Orca in Debian 12). A new game
+  // started meanwhile keeps the focus.
   page_quit__deps: ['$Page'],
   page_quit: function() {
-    document.getElementById('again').focus();
-    Page.windows.forEach((win) => { win.section.inert = true; });
+    const ended = Page.windows.slice();
+    const afterTwoFrames = (f) => requestAnimationFrame(() => requestAnimationFrame(f));
+    if (document.activeElement) document.activeElement.blur();
+    afterTwoFrames(() => {
+      ended.forEach((win) => { win.section.inert = true; });
+      afterTwoFrames(() => {
+        if (Page.over) document.getElementById('again').focus();
+      });
+    });
     setTimeout(() => Module._quandrela_end());
   },
 

@@ -629,6 +629,7 @@ for (const name of (process.env.QUANDRELA_BROWSERS || Object.keys(BROWSERS).join
         const shown = await g.page.evaluate(() => !document.getElementById('over').hidden);
         assert.ok(shown, `${end}: the ending at once`);
         await g.advance(3000);  // a screen reader's while for the last words, then the focus
+        await g.page.waitForFunction(() => document.activeElement.id === 'again');
         const picture = () => g.page.evaluate(() => {
           const canvas = document.querySelector('.window canvas');
           return canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data.join();
